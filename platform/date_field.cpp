@@ -52,6 +52,7 @@ DateField::DateField(QWidget *parent)
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     // A click lands on the inner edit, not on this field.
     lineEdit()->installEventFilter(this);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &DateField::textEdited);
     // A date set otherwise than by typing (a read, a step) ends the reading of typed keys as
     // one date: they are no longer what the field shows.
     connect(this, &QDateEdit::dateChanged, this, [this] {

@@ -50,6 +50,9 @@ public slots:
 
 signals:
     void LostFocus();
+    // The user changed the text: typed, pasted by any route, dropped. A paste that the field
+    // refuses changes nothing and sends nothing.
+    void textEdited(const QString &text);
 
 protected:
     QValidator::State validate(QString &input, int &pos) const override;

@@ -49,6 +49,8 @@ struct FtpClient::Job
     QByteArray user;
     QByteArray password;
     QString localPath;
+    // The download made localPath: a failure removes it.
+    bool created = false;
     // The rename after an upload, in the server's words (names as the server sees them).
     QByteArray renameFrom;
     QByteArray renameTo;
@@ -119,7 +121,8 @@ bool FtpClient::FtpDownload(const QString &folder, const QString &remoteName,
     job.url = fileUrl(folder, remoteName).toUtf8();
     job.localPath = localPath;
     const bool ok = run(job);
-    if (!ok)
+    // Only a file this download made is taken back; one that stood under the name stays.
+    if (!ok && job.created)
         QFile::remove(localPath);
     return ok;
 }
@@ -156,12 +159,14 @@ void FtpClient::reportProgress(bool upload, qint64 done, qint64 total)
 void FtpClient::runInWorker(Job &job)
 {
     QFile file(job.localPath);
+    // A download makes a new file: a name that another took meanwhile fails it, unwritten.
     const bool opened = job.upload ? file.open(QIODevice::ReadOnly)
-                                   : file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+                                   : file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
     if (!opened) {
         job.error = job.localPath + QStringLiteral(": ") + file.errorString();
         return;
     }
+    job.created = !job.upload;
     CURL *curl = curl_easy_init();
     if (!curl) {
         job.error = QStringLiteral("libcurl could not start");

@@ -32,9 +32,9 @@ public:
     // renamed to remoteName only once the server confirmed the whole file, so that a broken
     // upload never stands under the final name. True only when the server confirmed both.
     bool FtpUpload(const QString &folder, const QString &remoteName, const QString &localPath);
-    // Fetches folder/remoteName into localPath, which is created or emptied first; the caller
-    // picks a fresh path. True only when the whole file arrived and is on the disk; otherwise
-    // localPath is removed.
+    // Fetches folder/remoteName into localPath, a new file that the download makes: a file that
+    // already stands there fails the download and is left as it is. True only when the whole
+    // file arrived and is on the disk; otherwise the file the download made is removed.
     bool FtpDownload(const QString &folder, const QString &remoteName, const QString &localPath);
 
     // libcurl's words for the last failure; empty after a success.

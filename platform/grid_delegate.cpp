@@ -76,10 +76,12 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         auto *date = new DateField(parent);
         date->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
         date->setCalendarPopup(true);
-        // A day picked in the calendar is taken, also the one the editor opened on.
-        const auto picked = [date] { date->setProperty(DateTyped, true); };
-        QObject::connect(date->calendarWidget(), &QCalendarWidget::clicked, date, picked);
-        QObject::connect(date->calendarWidget(), &QCalendarWidget::activated, date, picked);
+        // A day picked in the calendar or a text the user put in is taken, also the date the
+        // editor opened on. A paste sends no key that the event filter could count.
+        const auto taken = [date] { date->setProperty(DateTyped, true); };
+        QObject::connect(date->calendarWidget(), &QCalendarWidget::clicked, date, taken);
+        QObject::connect(date->calendarWidget(), &QCalendarWidget::activated, date, taken);
+        QObject::connect(date, &DateField::textEdited, date, taken);
         return date;
     }
     QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);

@@ -247,31 +247,41 @@ QString BackupPage::download(const QString &code)
 {
     // A new file of its own: nothing that stands in the folder is written over. Only its name
     // is taken here; the download makes the file, so that it gets the folder's usual mode for a
-    // new file and not a temporary file's owner-only one.
-    QTemporaryFile partial(QDir(programFolder()).filePath(DownloadFileTemplate));
-    if (!partial.open())
-        return {};
-    partial.close();
-    QFile::remove(partial.fileName());
+    // new file and not a temporary file's owner-only one. Once the name is free again another
+    // computer may take it: from then on only the file that the download made is removed.
+    QString target;
+    {
+        QTemporaryFile partial(QDir(programFolder()).filePath(DownloadFileTemplate));
+        if (!partial.open())
+            return {};
+        partial.close();
+        partial.setAutoRemove(false);
+        target = partial.fileName();
+    }
+    QFile::remove(target);
     const QString remote = code + QStringLiteral(".zip");
-    const QString target = partial.fileName();
+    bool arrived = false;
     QPointer<BackupPage> self(this);
-    transfer(ReceivingText, [this, &remote, &target] {
-        return UDLoad->FtpDownload(BackupServerFolder, remote, target);
+    transfer(ReceivingText, [this, &remote, &target, &arrived] {
+        arrived = UDLoad->FtpDownload(BackupServerFolder, remote, target);
+        return arrived;
     });
-    if (!self || TransferDone != 1)
+    if (!self || TransferDone != 1) {
+        if (arrived)
+            QFile::remove(target);
         return {};
+    }
     // Kept in the program folder under its code, beside any archive of the same name.
     const QDir folder(programFolder());
     const QString kept = placeUnderFreeName(
-        partial.fileName(),
+        target,
         [&](int sequence) {
             return folder.filePath(sequence > 1 ? code + QStringLiteral("_%1.zip").arg(sequence)
                                                 : remote);
         },
         1);
-    if (!kept.isEmpty())
-        partial.setAutoRemove(false);
+    if (kept.isEmpty())
+        QFile::remove(target);
     return kept;
 }
 

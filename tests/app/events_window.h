@@ -78,8 +78,10 @@ public:
         });
     }
 
-    // Runs step and closes every window it opens, innermost first; returns which opened, in
-    // the order they were closed: "FOdeme <edited id>", "FKayitli <key loaded in the panel>".
+    // Runs step and closes every modal window it opens, innermost first; returns which opened,
+    // in the order they were closed: "FOdeme <edited id>", "FKayitli <key loaded in the panel>",
+    // and any other window by its class ("F1Pop"), so that a step that should open none fails
+    // by name rather than waiting for a window that nothing closes.
     static QStringList closeOpenedWindows(const std::function<void()> &step)
     {
         QStringList opened;
@@ -87,13 +89,15 @@ public:
         closer.setInterval(0);
         QObject::connect(&closer, &QTimer::timeout, [&opened] {
             QWidget *modal = QApplication::activeModalWidget();
-            if (auto *form = qobject_cast<kx::FOdeme *>(modal)) {
+            if (!modal)
+                return;
+            if (auto *form = qobject_cast<kx::FOdeme *>(modal))
                 opened << QStringLiteral("FOdeme ") + QString::number(form->editedId());
-                form->close();
-            } else if (auto *saved = qobject_cast<kx::FKayitli *>(modal)) {
+            else if (auto *saved = qobject_cast<kx::FKayitli *>(modal))
                 opened << QStringLiteral("FKayitli ") + saved->loadedKey();
-                saved->close();
-            }
+            else
+                opened << QString::fromLatin1(modal->metaObject()->className()).section("::", -1);
+            modal->close();
         });
         closer.start();
         step();

@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
@@ -763,6 +764,68 @@ private slots:
         kx::messageScript().shown.clear();
         press(w, "BKaydet");
         QVERIFY(kx::messageScript().shown.isEmpty());
+        QTRY_VERIFY(!w.Grid1->findChild<kx::DateField *>());
+        QCOMPARE(storedChequeVade("C1"),
+                 "integer:" + QString::number(stored < 0 ? todayKey() : stored));
+    }
+
+    // A date pasted into the due date's editor is taken like a typed one, also the date it
+    // opened on; a paste that the editor refuses changes nothing and takes nothing.
+    void pastedDueDateIsTaken_data()
+    {
+        QTest::addColumn<int>("vade");
+        QTest::addColumn<QString>("selected"); // "all" or "day"
+        QTest::addColumn<QString>("pasted"); // empty for today's date
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("stored"); // -1 for today
+        QTest::newRow("0, a date over all") << 0 << "all"
+                                            << "15.01.2027"
+                                            << "Ctrl+V" << 20270115;
+        QTest::newRow("0, today over all") << 0 << "all"
+                                           << ""
+                                           << "Ctrl+V" << -1;
+        QTest::newRow("0, a date over the day, refused") << 0 << "day"
+                                                         << "15.01.2027"
+                                                         << "Ctrl+V" << 0;
+        QTest::newRow("31.02.2027, today over all") << 20270231 << "all"
+                                                    << ""
+                                                    << "Ctrl+V" << -1;
+        QTest::newRow("31.02.2027, today by the menu") << 20270231 << "all"
+                                                       << ""
+                                                       << "context menu" << -1;
+    }
+    void pastedDueDateIsTaken()
+    {
+        QFETCH(int, vade);
+        QFETCH(QString, selected);
+        QFETCH(QString, pasted);
+        QFETCH(QString, route);
+        QFETCH(int, stored);
+        EventsWindow env;
+        addCheque(vade, "C1", "5,00");
+        kx::FMain &w = chequePage(env);
+        doubleClickCell(w.Grid1, 1, 1);
+        QTRY_VERIFY(w.Grid1->findChild<kx::DateField *>());
+        auto *date = w.Grid1->findChild<kx::DateField *>();
+        QLineEdit *edit = innerEdit(date);
+        const QString opened = edit->text();
+        QCOMPARE(opened, QDate::currentDate().toString("dd.MM.yyyy"));
+        if (selected == u"all") {
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QCOMPARE(edit->selectedText(), opened);
+        } else {
+            QTest::mouseDClick(edit, Qt::LeftButton, {}, pointAtCursor(edit, 1));
+            QCOMPARE(edit->selectedText(), opened.left(2));
+        }
+        QApplication::clipboard()->setText(pasted.isEmpty() ? opened : pasted);
+        if (route == u"Ctrl+V")
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        else
+            pasteByContextMenu(edit, 0);
+        if (stored == vade)
+            QCOMPARE(edit->text(), opened);
+        typeKeys("{Enter}");
+        press(w, "BKaydet");
         QTRY_VERIFY(!w.Grid1->findChild<kx::DateField *>());
         QCOMPARE(storedChequeVade("C1"),
                  "integer:" + QString::number(stored < 0 ? todayKey() : stored));

@@ -245,7 +245,7 @@ private slots:
         kx::messageScript().clear();
         kx::messageScript().answers = { kx::AnswerYes };
         kx::state().PopKind = 0;
-        w.CMBar_Execute(command);
+        QCOMPARE(env.closeOpenedWindows([&] { w.CMBar_Execute(command); }).join(u','), QString());
         QCOMPARE(env.shownTexts(), QStringList { NoPermissionText });
         QCOMPARE(kx::messageScript().answers.size(), 1);
         QCOMPARE(kx::state().PopKind, 0);

@@ -363,6 +363,35 @@ private slots:
             QCOMPARE(filesUnder(scene.backupFolder), archives);
     }
 
+    // The name reserved for a download is taken by another computer the moment it is free
+    // again: the download fails as any failed download does, and that file stays as it was.
+    void downloadOntoANameTakenMeanwhile()
+    {
+        if (inChild())
+            operateInChild();
+        BackupScene prepared;
+        if (!prepared.prepare(QStringLiteral("restore by code")))
+            return;
+        BackupOperation &scene = prepared.operation;
+
+        ChildResult child;
+        runLogged(scene, "downloadOntoANameTakenMeanwhile",
+                  { QStringLiteral("KX_APPEAR_AFTER_REMOVAL=KXIndirme-*.zip") }, &child);
+        QVERIFY2(child.ended, child.output.constData());
+        QVERIFY2(child.output.contains("done: Hata oluştu!"), child.output.constData());
+
+        QCOMPARE(stockNames(prepared.fixture.databasePath()),
+                 (QStringList { "YEDEKTEKİ KART", "SONRAKİ KART" }));
+        const QStringList files = filesIn(scene.program);
+        QVERIFY2(matchOneByOne(files, { QStringLiteral("Data\\.mdb"),
+                                        QStringLiteral("KXIndirme-[A-Za-z0-9]{6}\\.zip") }),
+                 qPrintable(files.join(u'|')));
+        for (const QString &name : files) {
+            if (name.startsWith(QLatin1String("KXIndirme-")))
+                QCOMPARE(readFile(scene.program + u'/' + name), Appeared);
+        }
+    }
+
     // A file that appears under the chosen name just before the new one is placed stays as it
     // was; the new one takes the next name of that second. So on each file system: one with
     // renameat2, one without it (a second name, then the first removed), one without second

@@ -11,6 +11,7 @@
 #include "tests/app/events_window.h"
 #include "tests/settings/backup_support.h"
 #include "tests/support/builders.h"
+#include "tests/support/files.h"
 #include "tests/support/fixture.h"
 #include "tests/support/ftp_server.h"
 #include "tests/support/kxtest.h"
@@ -318,6 +319,34 @@ private slots:
         QCOMPARE(programZips().size(), 1);
         QCOMPARE(m_web->requests(VersionPath), 0);
         QVERIFY(!ftpContacted());
+    }
+
+    // A download makes its file new: onto a file that stands under the name it fails, and
+    // leaves that file as it was.
+    void downloadMakesANewFile_data()
+    {
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("free name") << false;
+        QTest::newRow("a file under the name") << true;
+    }
+    void downloadMakesANewFile()
+    {
+        QFETCH(bool, taken);
+        startFtp();
+        const QByteArray remote("sunucudaki yedek");
+        const QByteArray mine("yerel dosya");
+        writeFile(serverFolder() + QStringLiteral("/kod.zip"), remote);
+        const QString local = m_fixture->folder() + QStringLiteral("/indirilen.zip");
+        if (taken)
+            writeFile(local, mine);
+        FtpClient client;
+        client.setServer(m_ftp->host());
+        client.FtpUser(User);
+        client.FtpPassword(Password);
+        QCOMPARE(client.FtpDownload(BackupServerFolder, QStringLiteral("kod.zip"), local),
+                 !taken);
+        QCOMPARE(readFile(local), taken ? mine : remote);
+        QCOMPARE(client.lastError().isEmpty(), !taken);
     }
 
     // The code the upload gives restores that very backup, also for a company name with an

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "core/version_check.h"
 #include "platform/grid.h"
+#include "reports/document_print_items.h"
 #include "settings/link_label.h"
 #include "settings/settings_window.h"
 #include "tests/settings/settings_seed.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -397,6 +399,68 @@ private slots:
         QCOMPARE(storedSetting(settingsRow, column), saved);
         QCOMPARE(countShown(QStringLiteral("notice"), RestartText), 0);
         QCOMPARE(kx::messageScript().lastPopupText(), SavedText);
+    }
+
+    // A caption's placement typed into the "Başlık" columns and saved is where printing reads
+    // that field's caption, and the value's placement stays the value's.
+    void captionPlacementReadForPrinting_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("field");
+        QTest::newRow("delivery note, field 3") << 0 << 3;
+        QTest::newRow("invoice, field 44") << 1 << 44;
+        QTest::newRow("invoice with lines, field 43") << 2 << 43;
+    }
+    void captionPlacementReadForPrinting()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, field);
+        SettingsEnv env;
+        kx::FAyar &w = env.open();
+        kx::Grid *grid = showGrid(w, kind);
+        QVERIFY(grid);
+        const int row = field + 1;
+        // The grid's columns under "Başlık": "Y" 8, "S" 9, "Ü" 10, "-->" 11, "K" 12, "B" 13.
+        // "Y" and "K" clicked on; "S", "Ü" and "B" typed over.
+        const int firstCaptionColumn = 8;
+        const QMap<int, QString> typed { { 9, "55" }, { 10, "66,5" }, { 13, "12" } };
+        for (int col = firstCaptionColumn; col <= 13; ++col) {
+            if (isLayoutCheckColumn(col)) {
+                if (col == 11)
+                    continue;
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                                  cellCentre(grid, row, col));
+                QCOMPARE(grid->Cell(row, col).Text(), QStringLiteral("1"));
+                continue;
+            }
+            clickCell(grid, row, col);
+            QTest::keyClick(grid, Qt::Key_F2);
+            QWidget *editor = QApplication::focusWidget();
+            QVERIFY(editor && editor != grid);
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            typeText(editor, typed.value(col));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCOMPARE(grid->Cell(row, col).Text(), typed.value(col));
+        }
+        QStringList value;
+        QStringList caption;
+        for (int col = 2; col <= 13; ++col)
+            (col < firstCaptionColumn ? value : caption) << grid->Cell(row, col).Text();
+        env.save();
+
+        kx::LoadLists(true, false, false);
+        const kx::PrintLayout layout
+            = kx::readPrintLayout(kx::state().AyarRows, kx::Page::DeliveryNote + kind);
+        const auto texts = [](const kx::LayoutCells &cells) {
+            return QStringList { cells.print, cells.x,      cells.y,
+                                 cells.rightAlign, cells.bold, cells.size };
+        };
+        QCOMPARE(texts(layout.captions[field]), caption);
+        QCOMPARE(texts(layout.values[field]), value);
+        QCOMPARE(layout.captions[field].print, QStringLiteral("1"));
+        QCOMPARE(layout.captions[field].x, QStringLiteral("55"));
+        QCOMPARE(layout.captions[field].y, QStringLiteral("66,5"));
+        QCOMPARE(layout.captions[field].size, QStringLiteral("12"));
     }
 
     // What the save makes of a typed cell.

@@ -8,6 +8,9 @@
 //                         this pattern on
 //   KX_APPEAR             the first rename or link onto a free name matching this pattern
 //                         finds a file there, made a moment before ("önceden duran dosya")
+//   KX_APPEAR_AFTER_REMOVAL
+//                         the first removal of a name matching this pattern is followed at
+//                         once by such a file there, as another computer takes the name
 //   KX_RENAMEAT2_ERROR    "EINVAL": what renameat2 answers, as where it is not supported
 //   KX_LINK_ERROR         "EPERM": what link answers, as where there are no second names;
 //                         "EEXIST after": link is made, but answered EEXIST, as a share does
@@ -172,6 +175,17 @@ int syncAnswer(int handle, const char *call)
     return 1;
 }
 
+// Another's file under path, made there without a record in the log.
+void makeAppearedFile(const char *path)
+{
+    const int handle = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (handle < 0)
+        return;
+    static const char content[] = "önceden duran dosya";
+    realWrite()(handle, content, sizeof content - 1);
+    ::close(handle);
+}
+
 // Before a rename or link onto target: the file that appears there first, once; and from a
 // rename onto the name that KX_FOLDER_SYNC_FROM gives, folder syncs fail.
 void appearBefore(const char *target)
@@ -186,12 +200,18 @@ void appearBefore(const char *target)
         || ::lstat(target, &status) == 0)
         return;
     appeared = true;
-    const int handle = ::open(target, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (handle < 0)
+    makeAppearedFile(target);
+}
+
+// After a removal of path: the file that takes the name at once, once.
+void appearAfterRemoval(const char *path)
+{
+    static bool appeared = false;
+    const char *pattern = setting("KX_APPEAR_AFTER_REMOVAL");
+    if (appeared || !pattern || ::fnmatch(pattern, fileName(path).c_str(), 0) != 0)
         return;
-    static const char content[] = "önceden duran dosya";
-    realWrite()(handle, content, sizeof content - 1);
-    ::close(handle);
+    appeared = true;
+    makeAppearedFile(path);
 }
 
 } // namespace
@@ -303,12 +323,18 @@ extern "C" int unlink(const char *path)
 {
     static const auto real = next<Unlink>("unlink");
     record("unlink", path, {}, pathId(path));
-    return real(path);
+    const int removed = real(path);
+    if (removed == 0)
+        appearAfterRemoval(path);
+    return removed;
 }
 
 extern "C" int unlinkat(int folder, const char *path, int flags)
 {
     static const auto real = next<UnlinkAt>("unlinkat");
     record("unlink", path, {}, pathId(path));
-    return real(folder, path, flags);
+    const int removed = real(folder, path, flags);
+    if (removed == 0 && !(flags & AT_REMOVEDIR) && (folder == AT_FDCWD || path[0] == '/'))
+        appearAfterRemoval(path);
+    return removed;
 }

@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace kxtest {
 
@@ -43,23 +44,42 @@ inline void clickAtCursor(QLineEdit *field, int position)
 }
 
 // A right click on the field at position, as the window system reports it (QTest's clicks
-// bring no menu), then a click on the menu's "Paste", the entry with the paste key.
+// bring no menu), then a click on the menu's "Paste", the entry with the paste key. A spin box
+// runs its menu in an event loop of its own: the click comes from a timer.
 inline void pasteByContextMenu(QLineEdit *field, int position)
 {
     const QPoint at = pointAtCursor(field, position);
+    const QString key = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    bool clicked = false;
+    QTimer picker;
+    picker.setInterval(0);
+    QObject::connect(&picker, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        for (QAction *action : menu->actions()) {
+            if (!action->text().endsWith(u'\t' + key))
+                continue;
+            picker.stop();
+            clicked = true;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            return;
+        }
+        // No such entry: the menu closes, and the check below fails.
+        picker.stop();
+        menu->close();
+    });
+    picker.start();
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
     QApplication::sendEvent(field, &click);
-    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    const QString key = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    QAction *paste = nullptr;
-    for (QAction *action : menu->actions()) {
-        if (action->text().endsWith(u'\t' + key))
-            paste = action;
+    QTRY_VERIFY(clicked);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    // The offscreen platform gives the window no activation back after a menu's own loop; a
+    // window system does.
+    if (!field->window()->isActiveWindow()) {
+        field->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(field->window()));
     }
-    QVERIFY(paste);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
-    QTRY_VERIFY(!menu->isVisible());
 }
 
 // The inner edit of a date field, which the click lands on.

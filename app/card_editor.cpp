@@ -120,7 +120,13 @@ F1Pop::F1Pop(const QStringList &selectedCard, QWidget *parent)
         } else {
             auto *edit = new QLineEdit(frame);
             edit->setObjectName(QStringLiteral("Text1_%1").arg(index));
-            selectAllOnFocus(edit, [this, index] { Text1_GotFocus(index); });
+            const auto select = [this, index] { Text1_GotFocus(index); };
+            // The fields written again as numbers on leaving hold the amounts, quantities and
+            // percentages.
+            if (rewriteOf(index) == Rewrite::None)
+                selectAllOnFocus(edit, select);
+            else
+                selectAmountOnFocus(edit, select);
             // Pasted codes and names are stored as the typed ones are.
             if (isFoldedField(index))
                 foldPastedText(edit, &UpperAsciiChar);

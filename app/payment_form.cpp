@@ -117,8 +117,10 @@ FOdeme::FOdeme(QWidget *parent)
                             static_cast<QWidget *>(TCek), static_cast<QWidget *>(TAciklama) })
         field->installEventFilter(this);
 
-    for (QLineEdit *field : { TSerino, TSirano, TNakit, TCek, TAciklama })
+    for (QLineEdit *field : { TSerino, TSirano, TAciklama })
         selectAllOnFocus(field);
+    for (QLineEdit *amount : { TNakit, TCek })
+        selectAmountOnFocus(amount);
     connect(CCari, &ComboBox::Click, this, &FOdeme::CCari_Click);
     connect(TNakit, &QLineEdit::textChanged, this, &FOdeme::amountChanged);
     connect(TCek, &QLineEdit::textChanged, this, &FOdeme::amountChanged);

@@ -214,7 +214,12 @@ void FGiris::buildSettingsPage()
     for (int i = 0; i < int(Text1.size()); ++i) {
         Text1[i] = new QLineEdit(Picture2);
         Text1[i]->setGeometry(twipsRect(1740, 240 + i * 465, 5820, 360));
-        selectAllOnFocus(Text1[i], [this, i] { Text1_GotFocus(i); });
+        const auto select = [this, i] { Text1_GotFocus(i); };
+        // The cash balance is an amount.
+        if (i == 2)
+            selectAmountOnFocus(Text1[i], select);
+        else
+            selectAllOnFocus(Text1[i], select);
     }
     Date1 = new DateField(Picture2);
     Date1->setGeometry(twipsRect(1740, 240 + 3 * 465, 1800, 360));

@@ -129,6 +129,12 @@ void PanelBase::selectAllOnFocus(const QList<QLineEdit *> &fields)
         kx::selectAllOnFocus(field);
 }
 
+void PanelBase::selectAmountOnFocus(const QList<QLineEdit *> &fields)
+{
+    for (QLineEdit *field : fields)
+        kx::selectAmountOnFocus(field);
+}
+
 void PanelBase::foldWhileTyping(const QList<ComboBox *> &combos)
 {
     for (ComboBox *combo : combos) {

@@ -66,6 +66,9 @@ protected:
     void followDocumentDate(DateField *document, DateField *dispatch);
     // Each field selects its whole text when the focus moves into it.
     void selectAllOnFocus(const QList<QLineEdit *> &fields);
+    // The same for the amounts, quantities and percentages, whose untouched zero a click beside
+    // it selects too.
+    void selectAmountOnFocus(const QList<QLineEdit *> &fields);
     void foldWhileTyping(const QList<ComboBox *> &combos);
     // Enter walks to the next field while the active child's tab index is below bound; the add
     // field and the barcode field (empty names: none) first raise their events.

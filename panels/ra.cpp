@@ -51,7 +51,8 @@ RA::RA(QWidget *parent)
         entrySwitch->AddItem(QStringLiteral("Kapalı"));
     }
 
-    selectAllOnFocus({ TSeriNo, TSiraNo, TAciklama, TBarkod, TSerial, TMiktar });
+    selectAllOnFocus({ TSeriNo, TSiraNo, TAciklama, TBarkod, TSerial });
+    selectAmountOnFocus({ TMiktar });
     foldWhileTyping({ CCari, CStok });
     setEnterRule(13, QStringLiteral("TMiktar"), QStringLiteral("TBarkod"));
     followDocumentDate(DBelge, DSevk);

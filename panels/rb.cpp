@@ -43,7 +43,8 @@ RB::RB(QWidget *parent)
     CKdv->AddItem(QStringLiteral("Dahil"));
     CKdv->AddItem(QStringLiteral("Hariç"));
 
-    selectAllOnFocus({ TSeriNo, TSiraNo, TIsk1, TIsk2, TIsk3, TAciklama });
+    selectAllOnFocus({ TSeriNo, TSiraNo, TAciklama });
+    selectAmountOnFocus({ TIsk1, TIsk2, TIsk3 });
     foldWhileTyping({ CCari });
     setEnterRule(11, QString(), QString());
     followDocumentDate(DBelge, DSevk);

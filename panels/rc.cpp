@@ -61,8 +61,8 @@ RC::RC(QWidget *parent)
     CKdv->AddItem(QStringLiteral("Dahil"));
     CKdv->AddItem(QStringLiteral("Hariç"));
 
-    selectAllOnFocus(
-        { TSeriNo, TSiraNo, TIsk1, TIsk2, TIsk3, TAciklama, TBarkod, TSerial, TMiktar, TFiyat });
+    selectAllOnFocus({ TSeriNo, TSiraNo, TAciklama, TBarkod, TSerial });
+    selectAmountOnFocus({ TIsk1, TIsk2, TIsk3, TMiktar, TFiyat });
     foldWhileTyping({ CCari, CStok });
     setEnterRule(18, QStringLiteral("TFiyat"), QStringLiteral("TBarkod"));
     followDocumentDate(DBelge, DSevk);

@@ -140,7 +140,7 @@ RX::RX(QWidget *parent)
         TabX->setTabShown(page, false);
     }
 
-    selectAllOnFocus({ TArti, TEksi });
+    selectAmountOnFocus({ TArti, TEksi });
     foldWhileTyping({ CCari, CStok });
 
     connect(TTab, &QLineEdit::textChanged, this,

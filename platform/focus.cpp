@@ -11,13 +11,32 @@ namespace kx {
 
 namespace {
 
+// Digits that are all 0, with at most one comma, thousands dots and a leading minus.
+bool isZero(QStringView text)
+{
+    if (text.startsWith(u'-'))
+        text = text.mid(1);
+    bool digit = false;
+    int commas = 0;
+    for (const QChar c : text) {
+        if (c == u'0')
+            digit = true;
+        else if (c == u',')
+            ++commas;
+        else if (c != u'.')
+            return false;
+    }
+    return digit && commas <= 1;
+}
+
 class SelectAllOnFocus : public QObject
 {
 public:
-    SelectAllOnFocus(QLineEdit *field, std::function<void()> select)
+    SelectAllOnFocus(QLineEdit *field, std::function<void()> select, bool amount)
         : QObject(field)
         , m_field(field)
         , m_select(std::move(select))
+        , m_amount(amount)
     {
         field->installEventFilter(this);
     }
@@ -28,6 +47,7 @@ protected:
         switch (event->type()) {
         case QEvent::FocusIn:
             if (focusEntered(event)) {
+                m_enteredText = m_field->text();
                 select();
                 // Qt gives the focus before it delivers the press, which then puts the caret
                 // where it landed: the click's release selects again.
@@ -35,12 +55,13 @@ protected:
                     = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
             }
             break;
-        case QEvent::MouseButtonRelease:
-            if (std::exchange(m_clickEntered, false)
-                && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
-                && !m_field->hasSelectedText())
+        case QEvent::MouseButtonRelease: {
+            const bool entering = std::exchange(m_clickEntered, false);
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
+                && !m_field->hasSelectedText() && (entering || besideUntouchedZero()))
                 select();
             break;
+        }
         case QEvent::FocusOut:
             m_clickEntered = false;
             break;
@@ -51,6 +72,16 @@ protected:
     }
 
 private:
+    // A caret at either end of the zero the field was entered with: the click landed beside
+    // it, where no digit of it can be meant.
+    bool besideUntouchedZero() const
+    {
+        const QString text = m_field->text();
+        const int caret = m_field->cursorPosition();
+        return m_amount && text == m_enteredText && isZero(text)
+            && (caret == 0 || caret == text.size());
+    }
+
     void select()
     {
         if (m_select)
@@ -61,7 +92,9 @@ private:
 
     QLineEdit *m_field;
     std::function<void()> m_select;
+    bool m_amount;
     bool m_clickEntered = false;
+    QString m_enteredText;
 };
 
 // Qt drops the window's keyboard-focus flag each time the window is shown.
@@ -97,7 +130,13 @@ bool focusEntered(const QEvent *event)
 void selectAllOnFocus(QLineEdit *field, std::function<void()> select)
 {
     if (field)
-        new SelectAllOnFocus(field, std::move(select));
+        new SelectAllOnFocus(field, std::move(select), false);
+}
+
+void selectAmountOnFocus(QLineEdit *field, std::function<void()> select)
+{
+    if (field)
+        new SelectAllOnFocus(field, std::move(select), true);
 }
 
 void showFocusAlways(QWidget *window)

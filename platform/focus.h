@@ -23,6 +23,14 @@ bool focusEntered(const QEvent *event);
 // for the field's entry passes it as select, which then runs in place of the select-all.
 void selectAllOnFocus(QLineEdit *field, std::function<void()> select = {});
 
+// As selectAllOnFocus, for a field that holds an amount, a quantity or a percentage: while it
+// still holds the zero it held when the focus entered it ("0", "0,00", "-0,000"), a later click
+// that leaves the caret before or after that zero (on the field's empty part, where no digit is
+// meant) selects it on its release as well. A click among its characters, and any click once
+// the text has changed, place the caret as in other fields; a drag and a double-click select
+// what they select there.
+void selectAmountOnFocus(QLineEdit *field, std::function<void()> select = {});
+
 // The focused control of window shows its focus mark whether the focus came by keyboard,
 // by code or by a click; call once when the window is built.
 void showFocusAlways(QWidget *window);

@@ -691,6 +691,28 @@ private slots:
         QVERIFY(!m_window->Text1(12)->hasSelectedText());
     }
 
+    // A click beside the untouched zero of an opening debit selects it through the window's own
+    // entry handler, so the typed amount replaces it and is stored as it is shown.
+    void clickBesideZeroDebit()
+    {
+        open(Account, QStringLiteral("y"));
+        focusField(kx::CardFieldCount + 1);
+        type(QStringLiteral("ALICI"));
+        QLineEdit *debit = m_window->Text1(27);
+        QCOMPARE(debit->text(), QStringLiteral("0,00"));
+        focusField(26);
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), debit);
+        const QPoint beside = kxtest::pointBesideText(debit);
+        QCOMPARE(debit->cursorPositionAt(beside), 4);
+        QTest::mouseClick(debit, Qt::LeftButton, {}, beside);
+        type(QStringLiteral("1500"));
+        QCOMPARE(debit->text(), QStringLiteral("1500"));
+        kx::messageScript().answers = { kx::AnswerNo };
+        clickSave();
+        QCOMPARE(storedCard(Account, newestId(Account)).at(9), QStringLiteral("1.500,00"));
+    }
+
     // The code field has the focus as the window opens, with the proposal selected: a code
     // typed at once replaces it.
     void openingSelectsProposedCode_data()

@@ -368,6 +368,91 @@ private slots:
         QCOMPARE(rs.Fields(0).toInt(), 20270115);
     }
 
+    // A click on an amount's empty left part, beside the zero it was entered with, selects the
+    // zero as the entering click does: the typed amount replaces it, the total follows each key
+    // and "Kaydet" stores it. A click among the zero's characters, or before an amount that is no
+    // zero, puts the caret there as in any field.
+    void clickBesideZeroAmount_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("entry"); // "tab" or "click"
+        QTest::addColumn<QString>("shown"); // before the entry
+        QTest::addColumn<int>("cursor"); // where the later click puts the caret; -1: empty part
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("cash, Tab, empty part") << "TNakit"
+                                               << "tab"
+                                               << "0,00" << -1 << "500"
+                                               << "500"
+                                               << "500,00"
+                                               << "500,00";
+        QTest::newRow("cash, entered by a click, empty part") << "TNakit"
+                                                              << "click"
+                                                              << "0,00" << -1 << "500"
+                                                              << "500"
+                                                              << "500,00"
+                                                              << "500,00";
+        QTest::newRow("cheque, Tab, before its first character") << "TCek"
+                                                                 << "tab"
+                                                                 << "0,00" << 0 << "75"
+                                                                 << "75"
+                                                                 << "75,00"
+                                                                 << "75,00";
+        QTest::newRow("cash, between 0, and 00") << "TNakit"
+                                                 << "tab"
+                                                 << "0,00" << 2 << "5"
+                                                 << "0,500"
+                                                 << "0,50"
+                                                 << "0,50";
+        QTest::newRow("cash 125,75, before its first digit") << "TNakit"
+                                                             << "tab"
+                                                             << "125,75" << 0 << "3"
+                                                             << "3125,75"
+                                                             << "3.125,75"
+                                                             << "3.125,75";
+    }
+    void clickBesideZeroAmount()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, entry);
+        QFETCH(QString, shown);
+        QFETCH(int, cursor);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        QFETCH(QString, total);
+        QFETCH(QString, stored);
+        kx::FOdeme &form = open();
+        form.CCari->setListIndex(0);
+        QLineEdit *amount = field == u"TNakit" ? form.TNakit : form.TCek;
+        amount->setText(shown);
+        // Entered from the field before it, as the user does after the date.
+        QWidget *previous = amount == form.TNakit ? static_cast<QWidget *>(form.DBelge)
+                                                  : static_cast<QWidget *>(form.TNakit);
+        previous->setFocus(Qt::TabFocusReason);
+        if (entry == u"tab")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else
+            clickAtCursor(amount, 1);
+        QCOMPARE(QApplication::focusWidget(), amount);
+        QCOMPARE(amount->selectedText(), shown);
+
+        const QPoint at = cursor < 0 ? pointBesideText(amount) : pointAtCursor(amount, cursor);
+        QCOMPARE(amount->cursorPositionAt(at), qMax(0, cursor));
+        QTest::mouseClick(amount, Qt::LeftButton, {}, at);
+        typeText(amount, typed);
+        QCOMPARE(amount->text(), after);
+        QCOMPARE(form.TYekun->text(), total);
+
+        QTest::mouseClick(form.BKaydet, Qt::LeftButton);
+        QCOMPARE(kx::messageScript().textsOf("popup"), QStringList { Saved });
+        const QList<StoredRow> rows = payments();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(amount == form.TNakit ? rows[0].cash : rows[0].cheque, stored);
+        QCOMPARE(rows[0].total, total);
+    }
+
     // A new payment on a number that payments already hold: No writes nothing, Yes replaces
     // the first of them only. Other kinds' numbers are no duplicates.
     void duplicateNumber_data()

@@ -16,6 +16,7 @@
 #include "platform/grid.h"
 #include "tests/app/events_window.h"
 #include "tests/support/builders.h"
+#include "tests/support/clicking.h"
 #include "tests/support/kxtest.h"
 #include "tests/support/printing.h"
 #include "tests/support/typing.h"
@@ -992,6 +993,56 @@ private slots:
         QCOMPARE(kx::messageScript().lastPopupText(), QStringLiteral("Belge kaydedildi..."));
         QCOMPARE(storedTotals(newest(kind)),
                  (QStringList { "0,83", "0,00", "0,00", "1,50", "9,00" }));
+    }
+
+    // A click beside a percentage's untouched 0 selects it as the entering click does: the
+    // typed percentage replaces it, counts at once and is saved with the invoice.
+    void discountClickedBesideItsZero_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("clickEntered"); // else entered by Tab
+        QTest::addColumn<bool>("leftOfIt"); // else on the empty part right of it
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("saved"); // iskonto, kdv1, kdv2, kdv3, yekun
+        QTest::newRow("lines, first percentage, left of it")
+            << 5 << "XTIsk1" << false << true << "5"
+            << QStringList { "0,42", "0,00", "0,00", "1,58", "9,49" };
+        QTest::newRow("lines, third percentage, entered by a click, right of it")
+            << 5 << "XTIsk3" << true << false << "5"
+            << QStringList { "0,42", "0,00", "0,00", "1,58", "9,49" };
+        QTest::newRow("over notes, second percentage, 0,5")
+            << 4 << "XTIsk2" << false << true << "0,5"
+            << QStringList { "0,04", "0,00", "0,00", "1,66", "9,95" };
+    }
+    void discountClickedBesideItsZero()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, field);
+        QFETCH(bool, clickEntered);
+        QFETCH(bool, leftOfIt);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, saved);
+        kx::FMain &w = newInvoiceWithGoods(kind, { "KALEM", "1" });
+        QObject *panel = w.documentView().panelOfPage(kind);
+        kx::Grid *totals = w.documentView().totalsOfPage(kind);
+        QLineEdit *percentage = edit(panel, field.toLatin1());
+        QCOMPARE(percentage->text(), QStringLiteral("0"));
+        if (clickEntered)
+            clickAtCursor(percentage, 1);
+        else
+            percentage->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), percentage);
+
+        const QPoint at = leftOfIt ? pointAtCursor(percentage, 0) : pointBesideText(percentage);
+        QCOMPARE(percentage->cursorPositionAt(at), leftOfIt ? 0 : 1);
+        QTest::mouseClick(percentage, Qt::LeftButton, {}, at);
+        typeText(percentage, typed);
+        QCOMPARE(percentage->text(), typed);
+        QCOMPARE(totals->Cell(2, 3).Text(), saved.first());
+        QTest::keyClick(percentage, Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(kx::messageScript().lastPopupText(), QStringLiteral("Belge kaydedildi..."));
+        QCOMPARE(storedTotals(newest(kind)), saved);
     }
 
     // The VAT mode that the program changes without a pick is kept as well: with no mode stored

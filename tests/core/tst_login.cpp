@@ -335,6 +335,29 @@ private slots:
         QCOMPARE(cash->text(), QStringLiteral("25,00"));
     }
 
+    // A click beside the untouched zero of the cash balance selects it through the window's own
+    // entry handler: the typed balance replaces it and is saved.
+    void clickBesideZeroCash()
+    {
+        openSettingsPage(2);
+        pressOnFocus(Qt::Key_Tab);
+        pressOnFocus(Qt::Key_Tab);
+        QLineEdit *cash = form->Text1[2];
+        QCOMPARE(QApplication::focusWidget(), cash);
+        QCOMPARE(cash->text(), QStringLiteral("0,00"));
+        const QPoint beside = kxtest::pointBesideText(cash);
+        QCOMPARE(cash->cursorPositionAt(beside), 4);
+        QTest::mouseClick(cash, Qt::LeftButton, {}, beside);
+        typeOnFocus(QStringLiteral("750"));
+        QCOMPARE(cash->text(), QStringLiteral("750"));
+        pressOnFocus(Qt::Key_Tab);
+        QCOMPARE(cash->text(), QStringLiteral("750,00"));
+        pressOnFocus(Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(readRow(fixture->databasePath(), "firmalar", 4).value("kasa").toString(),
+                 QStringLiteral("750,00"));
+    }
+
     void settingsSave_data()
     {
         QTest::addColumn<int>("company");

@@ -284,6 +284,78 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("7"));
     }
 
+    // A click beside the untouched zero of a quantity, a price or a percentage selects it, so
+    // typing replaces it; in the other fields it puts the caret there, as before.
+    void clickBesideZero_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("zero");
+        QTest::addColumn<QString>("after7");
+        QTest::newRow("RA quantity") << "RA"
+                                     << "XTMiktar"
+                                     << "0"
+                                     << "7";
+        QTest::newRow("RC quantity") << "RC"
+                                     << "XTMiktar"
+                                     << "0,000"
+                                     << "7";
+        QTest::newRow("RC price") << "RC"
+                                  << "XTFiyat"
+                                  << "0,00"
+                                  << "7";
+        QTest::newRow("RC discount") << "RC"
+                                     << "XTIsk2"
+                                     << "0"
+                                     << "7";
+        QTest::newRow("RB discount") << "RB"
+                                     << "XTIsk3"
+                                     << "0"
+                                     << "7";
+        QTest::newRow("RX up percent") << "RX"
+                                       << "XTArti"
+                                       << "0"
+                                       << "7";
+        QTest::newRow("RX down percent") << "RX"
+                                         << "XTEksi"
+                                         << "0"
+                                         << "7";
+        QTest::newRow("RA series, as before") << "RA"
+                                              << "XTSeriNo"
+                                              << "0"
+                                              << "07";
+        QTest::newRow("RC barcode, as before") << "RC"
+                                               << "XTBarkod"
+                                               << "0"
+                                               << "07";
+        QTest::newRow("RB number, as before") << "RB"
+                                              << "XTSiraNo"
+                                              << "0"
+                                              << "07";
+    }
+    void clickBesideZero()
+    {
+        QFETCH(QString, panel);
+        QFETCH(QString, property);
+        QFETCH(QString, zero);
+        QFETCH(QString, after7);
+        HostedPanel host(progId(panel));
+        QVERIFY(host.ready);
+        if (panel == u"RX")
+            host.child<QLineEdit>("XTTab")->setText("1");
+        auto *field = host.child<QLineEdit>(property.toLatin1().constData());
+        field->setText(zero);
+        host.after->setFocus();
+        field->setFocus(Qt::TabFocusReason);
+        QCOMPARE(field->selectedText(), zero);
+        // On the empty part right of the left-aligned text.
+        const QPoint beside = kxtest::pointBesideText(field);
+        QCOMPARE(field->cursorPositionAt(beside), int(zero.size()));
+        QTest::mouseClick(field, Qt::LeftButton, {}, beside);
+        kxtest::typeText(field, QStringLiteral("7"));
+        QCOMPARE(field->text(), after7);
+    }
+
     // A click on any part of a panel's date field, then a whole date typed, takes that date
     // at once; a year alone changes the year.
     void dateAfterAClick_data()

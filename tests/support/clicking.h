@@ -11,6 +11,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -41,6 +42,19 @@ inline QPoint pointAtCursor(QLineEdit *field, int position)
 inline void clickAtCursor(QLineEdit *field, int position)
 {
     QTest::mouseClick(field, Qt::LeftButton, {}, pointAtCursor(field, position));
+}
+
+// A point on the field's empty part beside its text, half way from the text to the field's edge:
+// right of a left-aligned text, left of a right-aligned one.
+inline QPoint pointBesideText(QLineEdit *field)
+{
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    const int left = frame + field->textMargins().left();
+    const int right = field->width() - frame - field->textMargins().right();
+    const int text = field->fontMetrics().horizontalAdvance(field->text());
+    const int x = field->alignment() & Qt::AlignRight ? (left + right - text) / 2
+                                                      : (left + text + right) / 2;
+    return QPoint(x, field->height() / 2);
 }
 
 // A right click on the field at position, as the window system reports it (QTest's clicks

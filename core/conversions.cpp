@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace kx {
 
@@ -164,6 +165,18 @@ int DateKey(const QString &text)
 
 QString DateKeyToText(const QVariant &key)
 {
+    // The usual key, a whole number of eight digits, written straight: reports show one a row.
+    const int type = key.metaType().id();
+    if (type == QMetaType::LongLong || type == QMetaType::Int) {
+        const qint64 value = key.toLongLong();
+        if (value >= 10000000 && value <= 99999999) {
+            char digits[8];
+            std::to_chars(digits, digits + 8, value);
+            const char text[10] = { digits[6], digits[7], '.',       digits[4], digits[5],
+                                    '.',       digits[0], digits[1], digits[2], digits[3] };
+            return QString::fromLatin1(text, 10);
+        }
+    }
     QString text = key.toString();
     // A key read back as a floating number carries no fraction worth showing.
     if (key.metaType().id() == QMetaType::Double)
@@ -172,6 +185,14 @@ QString DateKeyToText(const QVariant &key)
 }
 
 namespace {
+// 10^decimals; exact, as pow gives it, without pow's cost on every amount shown.
+double powerOfTen(int decimals)
+{
+    if (decimals >= 0 && decimals < int(std::size(ExactPowersOfTen)))
+        return ExactPowersOfTen[decimals];
+    return std::pow(10.0, decimals);
+}
+
 // The one rounding rule: value · 10^decimals, half away from zero, as a whole number. Fifteen
 // digits first drop the binary noise of the product, so 1,005 rounds to 1,01. Written with
 // the character conversions: the reports format tens of thousands of amounts at a time.
@@ -179,7 +200,7 @@ double roundedScaled(double value, int decimals)
 {
     if (!std::isfinite(value))
         return 0;
-    const double scaled = value * std::pow(10.0, decimals);
+    const double scaled = value * powerOfTen(decimals);
     if (!std::isfinite(scaled))
         return 0;
     // From fifteen whole digits on, the cut to fifteen digits decides the whole number, and
@@ -197,7 +218,7 @@ double roundedScaled(double value, int decimals)
 
 double roundNumber(double value, int decimals)
 {
-    return roundedScaled(value, decimals) / std::pow(10.0, decimals);
+    return roundedScaled(value, decimals) / powerOfTen(decimals);
 }
 
 QString FormatNumber(double value, const QString &pattern)

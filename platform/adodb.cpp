@@ -49,6 +49,26 @@ void amountFunction(sqlite3_context *context, int, sqlite3_value **arguments)
     }
 }
 
+QVariant columnValue(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)),
+                          sqlite3_column_bytes(statement, column));
+    case SQLITE_NULL:
+        // Null stays apart from the empty text, but reads as one.
+        return QVariant(QMetaType::fromType<QString>());
+    default: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+    }
+    }
+}
+
 // One prepared statement on the connection's own SQLite handle, values bound in order. The
 // rows are read straight from SQLite: the list loads read whole card tables, and Qt's
 // per-value path costs several times as much.
@@ -100,27 +120,8 @@ public:
         return QString::fromUtf8(sqlite3_column_name(m_statement.get(), column));
     }
 
-    QVariant value(int column) const
-    {
-        switch (sqlite3_column_type(m_statement.get(), column)) {
-        case SQLITE_INTEGER:
-            return QVariant(qlonglong(sqlite3_column_int64(m_statement.get(), column)));
-        case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(m_statement.get(), column));
-        case SQLITE_BLOB:
-            return QByteArray(
-                static_cast<const char *>(sqlite3_column_blob(m_statement.get(), column)),
-                sqlite3_column_bytes(m_statement.get(), column));
-        case SQLITE_NULL:
-            // Null stays apart from the empty text, but reads as one.
-            return QVariant(QMetaType::fromType<QString>());
-        default: {
-            const auto *text
-                = reinterpret_cast<const char *>(sqlite3_column_text(m_statement.get(), column));
-            return QString::fromUtf8(text, sqlite3_column_bytes(m_statement.get(), column));
-        }
-        }
-    }
+    QVariant value(int column) const { return columnValue(m_statement.get(), column); }
+    sqlite3_stmt *handle() const { return m_statement.get(); }
 
     int changes() const { return sqlite3_changes(m_handle); }
     qint64 lastInsertId() const { return sqlite3_last_insert_rowid(m_handle); }
@@ -247,6 +248,15 @@ int Connection::Execute(const QString &sql, const QVariantList &values)
     return statement.changes();
 }
 
+void Connection::ReadRows(const QString &sql, const QVariantList &values,
+                          const std::function<void(const RowReader &)> &row)
+{
+    Statement statement(database(), sql, values);
+    const RowReader reader(statement.handle());
+    while (statement.step())
+        row(reader);
+}
+
 void Connection::ExecuteScript(const QString &script)
 {
     QSqlDatabase db = database();
@@ -284,6 +294,56 @@ void Connection::RollbackTrans()
 {
     m_inTransaction = false;
     database().rollback();
+}
+
+bool RowReader::isNull(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+qint64 RowReader::integer(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+double RowReader::real(int column) const
+{
+    return sqlite3_column_double(m_statement, column);
+}
+
+QVariant RowReader::value(int column) const
+{
+    return columnValue(m_statement, column);
+}
+
+QString RowReader::text(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_TEXT:
+        return QString::fromUtf8(
+            reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column)),
+            sqlite3_column_bytes(m_statement, column));
+    case SQLITE_NULL:
+        return {};
+    default:
+        return value(column).toString();
+    }
+}
+
+double RowReader::amount(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_NULL:
+        return 0;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_statement, column);
+    default: {
+        // The bytes of a blob read as the text they would give.
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        return amountCharsToNumber(text, sqlite3_column_bytes(m_statement, column));
+    }
+    }
 }
 
 void Recordset::Open(const QString &sql, Connection &connection, const QVariantList &values)

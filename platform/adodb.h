@@ -10,7 +10,10 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <stdexcept>
+
+struct sqlite3_stmt;
 
 namespace kx {
 
@@ -26,6 +29,30 @@ public:
 
 private:
     QString m_message;
+};
+
+// The current row of a statement read forward only; valid inside the reading call alone. Reads
+// the values straight from SQLite, so that a report over a million lines keeps no copy of them.
+class RowReader
+{
+public:
+    explicit RowReader(sqlite3_stmt *statement)
+        : m_statement(statement)
+    { }
+
+    bool isNull(int column) const;
+    // SQLite's own conversions: a Null reads 0, a text its leading number.
+    qint64 integer(int column) const;
+    double real(int column) const;
+    // The value as a Recordset holds it, and that value's text.
+    QVariant value(int column) const;
+    QString text(int column) const;
+    // The value read as an amount, as ParseAmount reads the Recordset's value and as the SQL
+    // function amount() reads it: Null 0, a number itself, a text as Turkish amount text.
+    double amount(int column) const;
+
+private:
+    sqlite3_stmt *m_statement;
 };
 
 class Connection
@@ -45,6 +72,9 @@ public:
 
     // Runs one statement with its values bound in order; returns the rows it changed.
     int Execute(const QString &sql, const QVariantList &values = {});
+    // Runs one statement with its values bound and hands each row to row as it is read.
+    void ReadRows(const QString &sql, const QVariantList &values,
+                  const std::function<void(const RowReader &)> &row);
     // Runs a script of several statements, no values bound; for the delivered database.
     void ExecuteScript(const QString &script);
     // The id the last insert on this connection made.

@@ -17,28 +17,45 @@ struct Sums
     qint64 credit = 0;
 };
 
+// Adds units to a sum as SQL's sum() does: an overflow fails the report.
+void addUnits(qint64 &sum, qint64 units)
+{
+    if (__builtin_add_overflow(sum, units, &sum))
+        throw DatabaseError(QStringLiteral("integer overflow"));
+}
+
 // The invoice and payment sums of every account, by the rules of the account balance: a sale
 // on account is debit, a purchase credit, a cash invoice both; a collection is credit, a
-// payment out debit.
+// payment out debit. The sides are told in SQL, the totals parsed and added here in whole
+// millionths, as SQL would add them: one amount() call per row costs more than the reading.
 QHash<qint64, Sums> accountSums()
 {
     const ModuleState &s = state();
-    const QString units = AmountUnitsSql(QStringLiteral("yekun"));
-    Recordset rs;
-    rs.Open(QStringLiteral("select cariid, sum(case when ((bmod=4 or bmod=5) and (gircik=0 or "
-                           "gircik>1)) or (bmod=6 and gircik=1) then ")
-                + units
-                + QStringLiteral(" else 0 end), sum(case when ((bmod=4 or bmod=5) and gircik>=1) "
-                                 "or (bmod=6 and gircik=0) then ")
-                + units + QStringLiteral(" else 0 end) from ") + sqlTable(s.TblBelge)
-                + QStringLiteral(" where cariid>0 and bmod>=4 and bmod<=6 group by cariid"),
-            *s.Conn);
-    const RowArray &rows = rs.rows();
     QHash<qint64, Sums> sums;
-    sums.reserve(rows.recordCount());
-    for (int r = 0; r < rows.recordCount(); ++r)
-        sums.insert(rows.value(0, r).toLongLong(),
-                    { rows.value(1, r).toLongLong(), rows.value(2, r).toLongLong() });
+    // By account, as the account index holds them: one look-up per account, not per row.
+    qint64 account = 0;
+    Sums *current = nullptr;
+    s.Conn->ReadRows(
+        QStringLiteral("select cariid, case when ((bmod=4 or bmod=5) and (gircik=0 or "
+                       "gircik>1)) or (bmod=6 and gircik=1) then 1 else 0 end, case when "
+                       "((bmod=4 or bmod=5) and gircik>=1) or (bmod=6 and gircik=0) then 1 "
+                       "else 0 end, yekun from ")
+            + sqlTable(s.TblBelge)
+            + QStringLiteral(" where cariid>0 and bmod>=4 and bmod<=6 order by cariid"),
+        {}, [&](const RowReader &row) {
+            const qint64 id = row.integer(0);
+            if (!current || id != account) {
+                account = id;
+                current = &sums[id];
+            }
+            if (row.isNull(3))
+                return;
+            const qint64 units = sqlAmountUnits(row.amount(3));
+            if (row.integer(1))
+                addUnits(current->debit, units);
+            if (row.integer(2))
+                addUnits(current->credit, units);
+        });
     return sums;
 }
 

@@ -37,40 +37,53 @@ Report VatReport(const ReportOptions &o)
         sql += QStringLiteral(" and btarihi between ? and ?");
         values << o.vatFrom << o.vatTo;
     }
-    // Invoices of one date in the order they were made.
-    Recordset rs;
-    rs.Open(sql + QStringLiteral(" order by btarihi, id"), *s.Conn, values);
-    const RowArray &rows = rs.rows();
-
+    // Invoices of one date in the order they were made. The rows are made as they are read:
+    // a year holds tens of thousands of invoices.
     Report report;
-    report.rows.reserve(rows.recordCount() + 2);
     std::array<double, AmountCols> sums {};
-    for (int r = 0; r < rows.recordCount(); ++r) {
-        ReportRow row;
-        row.cells.resize(LastAmountCol + 1);
-        row.cells[0] = documentKey(rows.value(1, r).toInt(), rows.value(0, r).toLongLong());
-        row.cells[1] = DateKeyToText(rows.value(3, r));
-        row.cells[2] = rows.text(4, r) + rows.text(5, r) + QStringLiteral(" - ") + rows.text(6, r);
-        const QVariant &direction = rows.value(2, r);
-        const int gircik = direction.isNull() ? -1 : direction.toInt();
-        const bool incoming = gircik == 1 || gircik == 3;
-        if (incoming || gircik == 0 || gircik == 2) {
-            const double net = amountOf(rows.value(10, r)) - amountOf(rows.value(7, r))
-                - amountOf(rows.value(8, r)) - amountOf(rows.value(9, r));
-            const int vatCol = incoming ? 3 : 6;
-            for (int i = 0; i < 3; ++i)
-                row.cells[vatCol + i] = rows.text(7 + i, r);
-            row.cells[9] = incoming ? FormatNumber(net, format) : zero;
-            row.cells[10] = incoming ? zero : FormatNumber(net, format);
-        }
-        for (int c = FirstAmountCol; c <= LastAmountCol; ++c) {
-            if (row.cells.at(c).isEmpty())
-                row.cells[c] = zero;
-            sums[c - FirstAmountCol] += amountOf(row.cells.at(c));
-        }
-        report.rows.append(row);
-    }
-    rs.Close();
+    const double zeroValue = amountOf(zero);
+    s.Conn->ReadRows(
+        sql + QStringLiteral(" order by btarihi, id"), values, [&](const RowReader &rs) {
+            ReportRow row;
+            row.cells.resize(LastAmountCol + 1);
+            row.cells[0] = documentKey(rs.value(1).toInt(), rs.integer(0));
+            row.cells[1] = DateKeyToText(rs.value(3));
+            QString &description = row.cells[2];
+            const QString series = rs.text(4);
+            const QString number = rs.text(5);
+            const QString note = rs.text(6);
+            description.reserve(series.size() + number.size() + 3 + note.size());
+            description.append(series).append(number).append(QLatin1String(" - ")).append(note);
+            const QVariant direction = rs.value(2);
+            const int gircik = direction.isNull() ? -1 : direction.toInt();
+            const bool incoming = gircik == 1 || gircik == 3;
+            // Each column's sum adds what its cell shows: a VAT as written, the net as rounded.
+            std::array<double, AmountCols> shown;
+            shown.fill(zeroValue);
+            if (incoming || gircik == 0 || gircik == 2) {
+                double vat[3];
+                for (int i = 0; i < 3; ++i)
+                    vat[i] = rs.amount(7 + i);
+                const double net = rs.amount(10) - vat[0] - vat[1] - vat[2];
+                const int vatCol = incoming ? 3 : 6;
+                for (int i = 0; i < 3; ++i) {
+                    QString text = rs.text(7 + i);
+                    if (!text.isEmpty()) {
+                        shown[vatCol + i - FirstAmountCol] = amountOf(text);
+                        row.cells[vatCol + i] = std::move(text);
+                    }
+                }
+                const int netCol = incoming ? 9 : 10;
+                row.cells[netCol] = FormatNumber(net, format);
+                shown[netCol - FirstAmountCol] = amountOf(row.cells.at(netCol));
+            }
+            for (int c = FirstAmountCol; c <= LastAmountCol; ++c) {
+                if (row.cells.at(c).isEmpty())
+                    row.cells[c] = zero;
+                sums[c - FirstAmountCol] += shown[c - FirstAmountCol];
+            }
+            report.rows.append(std::move(row));
+        });
 
     ReportRow columnSums;
     columnSums.kind = ReportRowKind::Total;

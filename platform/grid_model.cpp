@@ -91,6 +91,20 @@ bool GridModel::storeText(int row, int col, const QString &text)
     return true;
 }
 
+void GridModel::storeRowTexts(int row, const QStringList &texts)
+{
+    if (row < 1 || row >= m_rowCount || isVirtualRow(row))
+        return;
+    const int count = qMin(int(texts.size()), m_colCount);
+    QList<CellData> &cells = m_rows[row].cells;
+    for (int c = 0; c < count; ++c) {
+        if (!texts.at(c).isEmpty())
+            cells[c].text = texts.at(c);
+    }
+    if (m_grid->m_autoRedraw && count > 0)
+        emit dataChanged(index(row - 1, 0), index(row - 1, count - 1));
+}
+
 int GridModel::rowHeight(int row) const
 {
     if (row < 0 || row >= m_rowCount)

@@ -57,6 +57,8 @@ public:
     QString text(int row, int col) const;
     // Returns true when the text changed.
     bool storeText(int row, int col, const QString &text);
+    // The non-empty texts into a stored row from column 0 on; repaints the row when redrawing.
+    void storeRowTexts(int row, const QStringList &texts);
 
     int rowHeight(int row) const;
     void setRowHeightValue(int row, int height);

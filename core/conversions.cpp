@@ -241,21 +241,21 @@ QString FormatNumber(double value, const QString &pattern)
     count += zeros;
     const int whole = count - decimals;
 
-    QString result;
-    result.reserve(count + count / 3 + 3);
+    // Written into characters first, and made a text in one go.
+    char text[sizeof padded + sizeof padded / 3 + 3];
+    char *out = text;
     if (negative)
-        result += u'-';
+        *out++ = '-';
     for (int i = 0; i < whole; ++i) {
         if (grouping && i > 0 && (whole - i) % 3 == 0)
-            result += u'.';
-        result += QLatin1Char(padded[i]);
+            *out++ = '.';
+        *out++ = padded[i];
     }
     if (decimals > 0) {
-        result += u',';
-        for (int i = whole; i < count; ++i)
-            result += QLatin1Char(padded[i]);
+        *out++ = ',';
+        out = std::copy(padded + whole, padded + count, out);
     }
-    return result;
+    return QString::fromLatin1(text, out - text);
 }
 
 QString reformattedAmount(const QString &text, const QString &pattern)

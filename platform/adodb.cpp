@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace kx {
@@ -45,26 +46,6 @@ void amountFunction(sqlite3_context *context, int, sqlite3_value **arguments)
         const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
         sqlite3_result_double(context, amountCharsToNumber(text, sqlite3_value_bytes(value)));
         return;
-    }
-    }
-}
-
-QVariant columnValue(sqlite3_stmt *statement, int column)
-{
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(statement, column));
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)),
-                          sqlite3_column_bytes(statement, column));
-    case SQLITE_NULL:
-        // Null stays apart from the empty text, but reads as one.
-        return QVariant(QMetaType::fromType<QString>());
-    default: {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
-        return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
     }
     }
 }
@@ -120,7 +101,7 @@ public:
         return QString::fromUtf8(sqlite3_column_name(m_statement.get(), column));
     }
 
-    QVariant value(int column) const { return columnValue(m_statement.get(), column); }
+    QVariant value(int column) const { return RowReader(m_statement.get()).value(column); }
     sqlite3_stmt *handle() const { return m_statement.get(); }
 
     int changes() const { return sqlite3_changes(m_handle); }
@@ -296,6 +277,36 @@ void Connection::RollbackTrans()
     database().rollback();
 }
 
+ColumnValue RowReader::read(int column) const
+{
+    ColumnValue read;
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        read.type = ColumnValue::Type::Integer;
+        read.integer = sqlite3_column_int64(m_statement, column);
+        break;
+    case SQLITE_FLOAT:
+        read.type = ColumnValue::Type::Real;
+        read.real = sqlite3_column_double(m_statement, column);
+        break;
+    case SQLITE_TEXT: {
+        read.type = ColumnValue::Type::Text;
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        read.bytes = QByteArrayView(text, sqlite3_column_bytes(m_statement, column));
+        break;
+    }
+    case SQLITE_BLOB: {
+        read.type = ColumnValue::Type::Blob;
+        const auto *blob = static_cast<const char *>(sqlite3_column_blob(m_statement, column));
+        read.bytes = QByteArrayView(blob, sqlite3_column_bytes(m_statement, column));
+        break;
+    }
+    default:
+        break;
+    }
+    return read;
+}
+
 bool RowReader::isNull(int column) const
 {
     return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
@@ -311,38 +322,60 @@ double RowReader::real(int column) const
     return sqlite3_column_double(m_statement, column);
 }
 
-QVariant RowReader::value(int column) const
+QVariant ColumnValue::value() const
 {
-    return columnValue(m_statement, column);
+    switch (type) {
+    case Type::Integer:
+        return QVariant(qlonglong(integer));
+    case Type::Real:
+        return QVariant(real);
+    case Type::Text:
+        return QString::fromUtf8(bytes);
+    case Type::Blob:
+        return bytes.toByteArray();
+    default:
+        // Null stays apart from the empty text, but reads as one.
+        return QVariant(QMetaType::fromType<QString>());
+    }
 }
 
-QString RowReader::text(int column) const
+QString ColumnValue::text() const
 {
-    switch (sqlite3_column_type(m_statement, column)) {
-    case SQLITE_TEXT:
-        return QString::fromUtf8(
-            reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column)),
-            sqlite3_column_bytes(m_statement, column));
-    case SQLITE_NULL:
+    switch (type) {
+    case Type::Text:
+        return QString::fromUtf8(bytes);
+    case Type::Null:
         return {};
     default:
-        return value(column).toString();
+        return value().toString();
     }
 }
 
-double RowReader::amount(int column) const
+void ColumnValue::appendText(QString &to) const
 {
-    switch (sqlite3_column_type(m_statement, column)) {
-    case SQLITE_NULL:
-        return 0;
-    case SQLITE_INTEGER:
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(m_statement, column);
-    default: {
-        // The bytes of a blob read as the text they would give.
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-        return amountCharsToNumber(text, sqlite3_column_bytes(m_statement, column));
+    if (type != Type::Text) {
+        to.append(text());
+        return;
     }
+    const bool ascii
+        = std::all_of(bytes.begin(), bytes.end(), [](char byte) { return uchar(byte) < 0x80; });
+    if (ascii)
+        to.append(QLatin1StringView(bytes.data(), bytes.size()));
+    else
+        to.append(QString::fromUtf8(bytes));
+}
+
+double ColumnValue::amount() const
+{
+    switch (type) {
+    case Type::Null:
+        return 0;
+    case Type::Integer:
+        return double(integer);
+    case Type::Real:
+        return real;
+    default:
+        return amountCharsToNumber(bytes.data(), bytes.size());
     }
 }
 

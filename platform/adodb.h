@@ -5,6 +5,7 @@
 
 #include "platform/row_array.h"
 
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,26 @@ private:
     QString m_message;
 };
 
+// One value of a row as SQLite holds it, read with the fewest calls its type needs; the bytes
+// of a text or blob stay valid until the reader moves on.
+struct ColumnValue
+{
+    enum class Type { Null, Integer, Real, Text, Blob };
+    Type type = Type::Null;
+    qint64 integer = 0;
+    double real = 0;
+    QByteArrayView bytes;
+
+    // As a Recordset holds it, and that value's text.
+    QVariant value() const;
+    QString text() const;
+    // Appends text() to to, with no text of its own made on the way for plain ASCII.
+    void appendText(QString &to) const;
+    // Read as an amount, as ParseAmount reads value() and as the SQL function amount() reads
+    // the value: Null 0, a number itself, a text (or a blob's bytes) as Turkish amount text.
+    double amount() const;
+};
+
 // The current row of a statement read forward only; valid inside the reading call alone. Reads
 // the values straight from SQLite, so that a report over a million lines keeps no copy of them.
 class RowReader
@@ -40,16 +61,14 @@ public:
         : m_statement(statement)
     { }
 
+    ColumnValue read(int column) const;
     bool isNull(int column) const;
     // SQLite's own conversions: a Null reads 0, a text its leading number.
     qint64 integer(int column) const;
     double real(int column) const;
-    // The value as a Recordset holds it, and that value's text.
-    QVariant value(int column) const;
-    QString text(int column) const;
-    // The value read as an amount, as ParseAmount reads the Recordset's value and as the SQL
-    // function amount() reads it: Null 0, a number itself, a text as Turkish amount text.
-    double amount(int column) const;
+    QVariant value(int column) const { return read(column).value(); }
+    QString text(int column) const { return read(column).text(); }
+    double amount(int column) const { return read(column).amount(); }
 
 private:
     sqlite3_stmt *m_statement;

@@ -120,15 +120,13 @@ void Floors::debts()
     };
     Query q(m_db,
             QStringLiteral("select cariid, bmod, gircik, yekun from ") + m_documents
-                + QStringLiteral(" where cariid>0"));
+                + QStringLiteral(" where cariid>0 and bmod>=4 and bmod<=6 order by cariid"));
     QHash<qint64, Sums> sums;
     sums.reserve(8192);
     qint64 key = 0;
     Sums *current = nullptr;
     while (q.next()) {
         const int kind = int(q.integer(1));
-        if (kind < 4 || kind > 6)
-            continue;
         const qint64 account = q.integer(0);
         if (!current || account != key) {
             key = account;

@@ -74,9 +74,11 @@ QHash<qint64, Purchases> purchases()
                          Purchases &card = sums[row.integer(0)];
                          if (row.isNull(1))
                              return;
-                         card.quantity += row.real(1);
-                         if (!row.isNull(2))
-                             card.value += row.real(1) * row.amount(2);
+                         const double quantity = row.real(1);
+                         card.quantity += quantity;
+                         const ColumnValue price = row.read(2);
+                         if (price.type != ColumnValue::Type::Null)
+                             card.value += quantity * price.amount();
                      });
     return sums;
 }

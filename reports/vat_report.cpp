@@ -17,6 +17,62 @@ constexpr int FirstAmountCol = 3;
 constexpr int LastAmountCol = 10;
 constexpr int AmountCols = LastAmountCol - FirstAmountCol + 1;
 
+// The zero text of the number format, its bytes and its value.
+struct Zero
+{
+    QString text;
+    QByteArray utf8;
+    double value = 0;
+};
+
+// The row of one invoice of the statement below; adds its amounts as shown to sums.
+ReportRow invoiceRow(const RowReader &invoice, const QString &format, const Zero &zero,
+                     std::array<double, AmountCols> &sums)
+{
+    ReportRow row;
+    row.cells.resize(LastAmountCol + 1);
+    row.cells[0] = documentKey(invoice.value(1).toInt(), invoice.integer(0));
+    row.cells[1] = DateKeyToText(invoice.value(3));
+    QString &description = row.cells[2];
+    description.reserve(64);
+    invoice.read(4).appendText(description);
+    invoice.read(5).appendText(description);
+    description.append(QLatin1StringView(" - "));
+    invoice.read(6).appendText(description);
+    const QVariant direction = invoice.value(2);
+    const int gircik = direction.isNull() ? -1 : direction.toInt();
+    const bool incoming = gircik == 1 || gircik == 3;
+    // Each column's sum adds what its cell shows: a VAT as written, the net as rounded.
+    std::array<double, AmountCols> shown;
+    shown.fill(zero.value);
+    if (incoming || gircik == 0 || gircik == 2) {
+        ColumnValue vat[3];
+        for (int i = 0; i < 3; ++i)
+            vat[i] = invoice.read(7 + i);
+        const double net = invoice.amount(10) - vat[0].amount() - vat[1].amount() - vat[2].amount();
+        const int vatCol = incoming ? 3 : 6;
+        for (int i = 0; i < 3; ++i) {
+            // A VAT of zero shares the one zero text.
+            if (vat[i].type == ColumnValue::Type::Text && vat[i].bytes == zero.utf8)
+                continue;
+            QString text = vat[i].text();
+            if (!text.isEmpty()) {
+                shown[vatCol + i - FirstAmountCol] = amountOf(text);
+                row.cells[vatCol + i] = std::move(text);
+            }
+        }
+        const int netCol = incoming ? 9 : 10;
+        row.cells[netCol] = FormatNumber(net, format);
+        shown[netCol - FirstAmountCol] = amountOf(row.cells.at(netCol));
+    }
+    for (int c = FirstAmountCol; c <= LastAmountCol; ++c) {
+        if (row.cells.at(c).isEmpty())
+            row.cells[c] = zero.text;
+        sums[c - FirstAmountCol] += shown[c - FirstAmountCol];
+    }
+    return row;
+}
+
 } // namespace
 
 Report VatReport(const ReportOptions &o)
@@ -41,49 +97,11 @@ Report VatReport(const ReportOptions &o)
     // a year holds tens of thousands of invoices.
     Report report;
     std::array<double, AmountCols> sums {};
-    const double zeroValue = amountOf(zero);
-    s.Conn->ReadRows(
-        sql + QStringLiteral(" order by btarihi, id"), values, [&](const RowReader &rs) {
-            ReportRow row;
-            row.cells.resize(LastAmountCol + 1);
-            row.cells[0] = documentKey(rs.value(1).toInt(), rs.integer(0));
-            row.cells[1] = DateKeyToText(rs.value(3));
-            QString &description = row.cells[2];
-            const QString series = rs.text(4);
-            const QString number = rs.text(5);
-            const QString note = rs.text(6);
-            description.reserve(series.size() + number.size() + 3 + note.size());
-            description.append(series).append(number).append(QLatin1String(" - ")).append(note);
-            const QVariant direction = rs.value(2);
-            const int gircik = direction.isNull() ? -1 : direction.toInt();
-            const bool incoming = gircik == 1 || gircik == 3;
-            // Each column's sum adds what its cell shows: a VAT as written, the net as rounded.
-            std::array<double, AmountCols> shown;
-            shown.fill(zeroValue);
-            if (incoming || gircik == 0 || gircik == 2) {
-                double vat[3];
-                for (int i = 0; i < 3; ++i)
-                    vat[i] = rs.amount(7 + i);
-                const double net = rs.amount(10) - vat[0] - vat[1] - vat[2];
-                const int vatCol = incoming ? 3 : 6;
-                for (int i = 0; i < 3; ++i) {
-                    QString text = rs.text(7 + i);
-                    if (!text.isEmpty()) {
-                        shown[vatCol + i - FirstAmountCol] = amountOf(text);
-                        row.cells[vatCol + i] = std::move(text);
-                    }
-                }
-                const int netCol = incoming ? 9 : 10;
-                row.cells[netCol] = FormatNumber(net, format);
-                shown[netCol - FirstAmountCol] = amountOf(row.cells.at(netCol));
-            }
-            for (int c = FirstAmountCol; c <= LastAmountCol; ++c) {
-                if (row.cells.at(c).isEmpty())
-                    row.cells[c] = zero;
-                sums[c - FirstAmountCol] += shown[c - FirstAmountCol];
-            }
-            report.rows.append(std::move(row));
-        });
+    const Zero shownZero { zero, zero.toUtf8(), amountOf(zero) };
+    s.Conn->ReadRows(sql + QStringLiteral(" order by btarihi, id"), values,
+                     [&](const RowReader &invoice) {
+                         report.rows.append(invoiceRow(invoice, format, shownZero, sums));
+                     });
 
     ReportRow columnSums;
     columnSums.kind = ReportRowKind::Total;

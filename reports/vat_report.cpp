@@ -25,14 +25,26 @@ struct Zero
     double value = 0;
 };
 
+// The date of the row before, whose text the rows of the same date share.
+struct SharedDate
+{
+    QVariant key;
+    QString text;
+};
+
 // The row of one invoice of the statement below; adds its amounts as shown to sums.
 ReportRow invoiceRow(const RowReader &invoice, const QString &format, const Zero &zero,
-                     std::array<double, AmountCols> &sums)
+                     SharedDate &date, std::array<double, AmountCols> &sums)
 {
     ReportRow row;
     row.cells.resize(LastAmountCol + 1);
     row.cells[0] = documentKey(invoice.value(1).toInt(), invoice.integer(0));
-    row.cells[1] = DateKeyToText(invoice.value(3));
+    QVariant key = invoice.value(3);
+    if (key != date.key || key.metaType() != date.key.metaType()) {
+        date.text = DateKeyToText(key);
+        date.key = std::move(key);
+    }
+    row.cells[1] = date.text;
     QString &description = row.cells[2];
     description.reserve(64);
     invoice.read(4).appendText(description);
@@ -98,9 +110,10 @@ Report VatReport(const ReportOptions &o)
     Report report;
     std::array<double, AmountCols> sums {};
     const Zero shownZero { zero, zero.toUtf8(), amountOf(zero) };
+    SharedDate date;
     s.Conn->ReadRows(sql + QStringLiteral(" order by btarihi, id"), values,
                      [&](const RowReader &invoice) {
-                         report.rows.append(invoiceRow(invoice, format, shownZero, sums));
+                         report.rows.append(invoiceRow(invoice, format, shownZero, date, sums));
                      });
 
     ReportRow columnSums;

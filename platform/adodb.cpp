@@ -307,6 +307,17 @@ ColumnValue RowReader::read(int column) const
     return read;
 }
 
+ColumnValue RowReader::readText(int column) const
+{
+    ColumnValue read;
+    if (const auto *text
+        = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column))) {
+        read.type = ColumnValue::Type::Text;
+        read.bytes = QByteArrayView(text, sqlite3_column_bytes(m_statement, column));
+    }
+    return read;
+}
+
 bool RowReader::isNull(int column) const
 {
     return sqlite3_column_type(m_statement, column) == SQLITE_NULL;

@@ -62,6 +62,9 @@ public:
     { }
 
     ColumnValue read(int column) const;
+    // The same for a column of text affinity, which SQLite keeps as Null, text or blob, with one
+    // call less: a blob comes as text of its bytes, which is what its text and amount read.
+    ColumnValue readText(int column) const;
     bool isNull(int column) const;
     // SQLite's own conversions: a Null reads 0, a text its leading number.
     qint64 integer(int column) const;

@@ -77,7 +77,7 @@ QHash<qint64, Sums> accountSums()
                          if (!sides.debit && !sides.credit)
                              return;
                          // A Null total reads 0, which adds nothing, as SQL's sum skips it.
-                         const qint64 units = sqlAmountUnits(row.amount(3));
+                         const qint64 units = sqlAmountUnits(row.readText(3).amount());
                          if (sides.debit)
                              addUnits(current->debit, units);
                          if (sides.credit)

@@ -47,10 +47,10 @@ ReportRow invoiceRow(const RowReader &invoice, const QString &format, const Zero
     row.cells[1] = date.text;
     QString &description = row.cells[2];
     description.reserve(64);
-    invoice.read(4).appendText(description);
-    invoice.read(5).appendText(description);
+    invoice.readText(4).appendText(description);
+    invoice.readText(5).appendText(description);
     description.append(QLatin1StringView(" - "));
-    invoice.read(6).appendText(description);
+    invoice.readText(6).appendText(description);
     const QVariant direction = invoice.value(2);
     const int gircik = direction.isNull() ? -1 : direction.toInt();
     const bool incoming = gircik == 1 || gircik == 3;
@@ -60,8 +60,9 @@ ReportRow invoiceRow(const RowReader &invoice, const QString &format, const Zero
     if (incoming || gircik == 0 || gircik == 2) {
         ColumnValue vat[3];
         for (int i = 0; i < 3; ++i)
-            vat[i] = invoice.read(7 + i);
-        const double net = invoice.amount(10) - vat[0].amount() - vat[1].amount() - vat[2].amount();
+            vat[i] = invoice.readText(7 + i);
+        const double net
+            = invoice.readText(10).amount() - vat[0].amount() - vat[1].amount() - vat[2].amount();
         const int vatCol = incoming ? 3 : 6;
         for (int i = 0; i < 3; ++i) {
             // A VAT of zero shares the one zero text.

@@ -203,6 +203,14 @@ double roundedScaled(double value, int decimals)
     const double scaled = value * powerOfTen(decimals);
     if (!std::isfinite(scaled))
         return 0;
+    // Below a trillion the cut to fifteen digits moves the product by less than a thousandth:
+    // away from a half it cannot change the whole number, and the cut is not needed.
+    const double magnitude = std::fabs(scaled);
+    if (magnitude < 1e12) {
+        const double fraction = magnitude - std::floor(magnitude);
+        if (std::fabs(fraction - 0.5) > 1e-3)
+            return std::round(scaled);
+    }
     // From fifteen whole digits on, the cut to fifteen digits decides the whole number, and
     // Qt breaks an exact tie upwards where the character conversion breaks it to even.
     if (std::fabs(scaled) >= 1e14)

@@ -5,8 +5,10 @@
 #include "core/saved_documents.h"
 #include "core/sql_builders.h"
 #include "core/state.h"
+#include "platform/amount_text.h"
 
 #include <array>
+#include <climits>
 
 namespace kx {
 
@@ -25,10 +27,11 @@ struct Zero
     double value = 0;
 };
 
-// The date of the row before, whose text the rows of the same date share.
+// The date key of the row before, when a whole number, whose text the rows of that date share.
 struct SharedDate
 {
-    QVariant key;
+    bool whole = false;
+    qint64 key = 0;
     QString text;
 };
 
@@ -38,11 +41,14 @@ ReportRow invoiceRow(const RowReader &invoice, const QString &format, const Zero
 {
     ReportRow row;
     row.cells.resize(LastAmountCol + 1);
-    row.cells[0] = documentKey(invoice.value(1).toInt(), invoice.integer(0));
-    QVariant key = invoice.value(3);
-    if (key != date.key || key.metaType() != date.key.metaType()) {
-        date.text = DateKeyToText(key);
-        date.key = std::move(key);
+    // Kinds 4 and 5, which the statement picks, are whole numbers in SQLite.
+    row.cells[0] = documentKey(int(invoice.integer(1)), invoice.integer(0));
+    const ColumnValue key = invoice.read(3);
+    const bool whole = key.type == ColumnValue::Type::Integer;
+    if (!whole || !date.whole || key.integer != date.key) {
+        date.text = DateKeyToText(key.value());
+        date.whole = whole;
+        date.key = key.integer;
     }
     row.cells[1] = date.text;
     QString &description = row.cells[2];
@@ -51,8 +57,13 @@ ReportRow invoiceRow(const RowReader &invoice, const QString &format, const Zero
     invoice.readText(5).appendText(description);
     description.append(QLatin1StringView(" - "));
     invoice.readText(6).appendText(description);
-    const QVariant direction = invoice.value(2);
-    const int gircik = direction.isNull() ? -1 : direction.toInt();
+    const ColumnValue direction = invoice.read(2);
+    int gircik = -1;
+    if (direction.type == ColumnValue::Type::Integer && direction.integer >= INT_MIN
+        && direction.integer <= INT_MAX)
+        gircik = int(direction.integer);
+    else if (direction.type != ColumnValue::Type::Null)
+        gircik = direction.value().toInt();
     const bool incoming = gircik == 1 || gircik == 3;
     // Each column's sum adds what its cell shows: a VAT as written, the net as rounded.
     std::array<double, AmountCols> shown;
@@ -70,13 +81,13 @@ ReportRow invoiceRow(const RowReader &invoice, const QString &format, const Zero
                 continue;
             QString text = vat[i].text();
             if (!text.isEmpty()) {
-                shown[vatCol + i - FirstAmountCol] = amountOf(text);
+                shown[vatCol + i - FirstAmountCol] = amountTextToNumber(text);
                 row.cells[vatCol + i] = std::move(text);
             }
         }
         const int netCol = incoming ? 9 : 10;
         row.cells[netCol] = FormatNumber(net, format);
-        shown[netCol - FirstAmountCol] = amountOf(row.cells.at(netCol));
+        shown[netCol - FirstAmountCol] = amountTextToNumber(row.cells.at(netCol));
     }
     for (int c = FirstAmountCol; c <= LastAmountCol; ++c) {
         if (row.cells.at(c).isEmpty())

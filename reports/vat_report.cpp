@@ -51,12 +51,16 @@ ReportRow invoiceRow(const RowReader &invoice, const QString &format, const Zero
         date.key = key.integer;
     }
     row.cells[1] = date.text;
+    const ColumnValue series = invoice.readText(4);
+    const ColumnValue number = invoice.readText(5);
+    const ColumnValue note = invoice.readText(6);
     QString &description = row.cells[2];
-    description.reserve(64);
-    invoice.readText(4).appendText(description);
-    invoice.readText(5).appendText(description);
+    // A character takes at least one byte.
+    description.reserve(series.bytes.size() + number.bytes.size() + 3 + note.bytes.size());
+    series.appendText(description);
+    number.appendText(description);
     description.append(QLatin1StringView(" - "));
-    invoice.readText(6).appendText(description);
+    note.appendText(description);
     const ColumnValue direction = invoice.read(2);
     int gircik = -1;
     if (direction.type == ColumnValue::Type::Integer && direction.integer >= INT_MIN

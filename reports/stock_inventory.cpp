@@ -33,12 +33,13 @@ QHash<qint64, double> lastCosts()
                          + QStringLiteral(" d on d.id=l.belgeid where l.inout='i' and "
                                           "l.stokid is not null"),
                      {}, [&](const RowReader &row) {
+                         const qint64 card = row.integer(0);
                          const bool dated = !row.isNull(1);
                          const qint64 date = row.integer(1);
                          const qint64 id = row.integer(2);
-                         const auto found = newest.find(row.integer(0));
+                         const auto found = newest.find(card);
                          if (found == newest.end()) {
-                             newest.insert(row.integer(0), { dated, date, id, row.amount(3) });
+                             newest.insert(card, { dated, date, id, row.readText(3).amount() });
                              return;
                          }
                          Newest &best = *found;
@@ -46,7 +47,7 @@ QHash<qint64, double> lastCosts()
                              ? dated
                              : (!dated || date == best.date ? id > best.id : date > best.date);
                          if (newer)
-                             best = { dated, date, id, row.amount(3) };
+                             best = { dated, date, id, row.readText(3).amount() };
                      });
     QHash<qint64, double> costs;
     costs.reserve(newest.size());
@@ -76,7 +77,7 @@ QHash<qint64, Purchases> purchases()
                              return;
                          const double quantity = row.real(1);
                          card.quantity += quantity;
-                         const ColumnValue price = row.read(2);
+                         const ColumnValue price = row.readText(2);
                          if (price.type != ColumnValue::Type::Null)
                              card.value += quantity * price.amount();
                      });

@@ -1,5 +1,6 @@
 // Figures of the money reports: statement, price list, cash by month and by day, debts.
 #include "bench/bench_reports.h"
+#include "bench/bench_floors.h"
 #include "bench/bench_support.h"
 #include "bench/generator_documents.h"
 
@@ -118,6 +119,8 @@ void runReportFigures(int runs, const std::function<void(const char *, double)> 
         kx::setFieldIndex(options, "XCKasaAy", kx::fieldCount(options, "XCKasaAy") / 2);
     });
     figure("report_debts", 9, [&] { kx::setFieldValue(options, "XOTumu4", 1); });
+    Floors floors(s.Conn->path(), kx::sqlTable(s.TblBelge));
+    print("floor_debts", medianMs(runs, [&] { floors.debts(); }));
 }
 
 } // namespace kxbench

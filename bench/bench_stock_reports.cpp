@@ -1,5 +1,6 @@
 // Figures of the VAT report, stock movements, the four inventory valuations and the cheques.
 #include "bench/bench_stock_reports.h"
+#include "bench/bench_floors.h"
 #include "bench/bench_reports.h"
 #include "bench/bench_support.h"
 #include "bench/generator_documents.h"
@@ -88,22 +89,31 @@ void runStockReportFigures(int runs, const std::function<void(const char *, doub
         printReportFigure(window, runs, name, page, choose, print);
     };
 
+    kx::ModuleState &s = kx::state();
+    Floors floors(s.Conn->path(), kx::sqlTable(s.TblBelge));
+    const auto floor = [&](const char *name, const std::function<void()> &step) {
+        print(name, medianMs(runs, step));
+    };
+
     figure("report_vat_year", 10, [&] {
         kx::setFieldValue(options, "XOTumu5", 1);
         kx::setFieldValue(options, "XBTar5", 1);
         kx::setFieldDate(options, "XDTarA5", QStringLiteral("01.01.2023"));
         kx::setFieldDate(options, "XDTarB5", QStringLiteral("31.12.2023"));
     });
+    floor("floor_vat_year", [&] { floors.vatYear(20230101, 20231231); });
     figure("report_stock_movements", 11,
            [&] { kx::setFieldIndex(options, "XCStok", kx::stockRecordById(card, false)); });
-    const std::pair<const char *, const char *> valuations[] = {
-        { "report_inventory_purchase", "XOAlis" },
-        { "report_inventory_sale", "XOSatis" },
-        { "report_inventory_last", "XOMaliyet" },
-        { "report_inventory_average", "XOOrtMal" },
-    };
-    for (const auto &[name, option] : valuations)
+    const auto inventory = [&](const char *name, const char *option) {
         figure(name, 12, [&] { kx::setFieldValue(options, option, 1); });
+    };
+    inventory("report_inventory_purchase", "XOAlis");
+    inventory("report_inventory_sale", "XOSatis");
+    floor("floor_inventory_price", [&] { floors.onHand(); });
+    inventory("report_inventory_last", "XOMaliyet");
+    floor("floor_inventory_last", [&] { floors.inventoryLast(); });
+    inventory("report_inventory_average", "XOOrtMal");
+    floor("floor_inventory_average", [&] { floors.inventoryAverage(); });
     figure("report_cheques", 13, [&] { kx::setFieldValue(options, "XOTumu8", 1); });
 }
 

@@ -9,7 +9,9 @@ namespace kxbench {
 // cheques, starts the shared main window, then measures each report as the user runs it
 // (options read, statements, rows written into the grid, painted): report_vat_year (one year
 // of invoices), report_stock_movements (the busy card), report_inventory_purchase,
-// report_inventory_sale, report_inventory_last, report_inventory_average, report_cheques.
+// report_inventory_sale, report_inventory_last, report_inventory_average, report_cheques; the
+// floors beside their reports: floor_vat_year, floor_inventory_price (after both valuations
+// by a card's price), floor_inventory_last, floor_inventory_average.
 void runStockReportFigures(int runs, const std::function<void(const char *, double)> &print);
 
 } // namespace kxbench

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace kx {
 
@@ -164,6 +165,18 @@ int DateKey(const QString &text)
 
 QString DateKeyToText(const QVariant &key)
 {
+    // The usual key, a whole number of eight digits, written straight: reports show one a row.
+    const int type = key.metaType().id();
+    if (type == QMetaType::LongLong || type == QMetaType::Int) {
+        const qint64 value = key.toLongLong();
+        if (value >= 10000000 && value <= 99999999) {
+            char digits[8];
+            std::to_chars(digits, digits + 8, value);
+            const char text[10] = { digits[6], digits[7], '.',       digits[4], digits[5],
+                                    '.',       digits[0], digits[1], digits[2], digits[3] };
+            return QString::fromLatin1(text, 10);
+        }
+    }
     QString text = key.toString();
     // A key read back as a floating number carries no fraction worth showing.
     if (key.metaType().id() == QMetaType::Double)
@@ -172,6 +185,14 @@ QString DateKeyToText(const QVariant &key)
 }
 
 namespace {
+// 10^decimals; exact, as pow gives it, without pow's cost on every amount shown.
+double powerOfTen(int decimals)
+{
+    if (decimals >= 0 && decimals < int(std::size(ExactPowersOfTen)))
+        return ExactPowersOfTen[decimals];
+    return std::pow(10.0, decimals);
+}
+
 // The one rounding rule: value · 10^decimals, half away from zero, as a whole number. Fifteen
 // digits first drop the binary noise of the product, so 1,005 rounds to 1,01. Written with
 // the character conversions: the reports format tens of thousands of amounts at a time.
@@ -179,9 +200,17 @@ double roundedScaled(double value, int decimals)
 {
     if (!std::isfinite(value))
         return 0;
-    const double scaled = value * std::pow(10.0, decimals);
+    const double scaled = value * powerOfTen(decimals);
     if (!std::isfinite(scaled))
         return 0;
+    // Below a trillion the cut to fifteen digits moves the product by less than a thousandth:
+    // away from a half it cannot change the whole number, and the cut is not needed.
+    const double magnitude = std::fabs(scaled);
+    if (magnitude < 1e12) {
+        const double fraction = magnitude - std::floor(magnitude);
+        if (std::fabs(fraction - 0.5) > 1e-3)
+            return std::round(scaled);
+    }
     // From fifteen whole digits on, the cut to fifteen digits decides the whole number, and
     // Qt breaks an exact tie upwards where the character conversion breaks it to even.
     if (std::fabs(scaled) >= 1e14)
@@ -197,7 +226,7 @@ double roundedScaled(double value, int decimals)
 
 double roundNumber(double value, int decimals)
 {
-    return roundedScaled(value, decimals) / std::pow(10.0, decimals);
+    return roundedScaled(value, decimals) / powerOfTen(decimals);
 }
 
 QString FormatNumber(double value, const QString &pattern)
@@ -220,21 +249,21 @@ QString FormatNumber(double value, const QString &pattern)
     count += zeros;
     const int whole = count - decimals;
 
-    QString result;
-    result.reserve(count + count / 3 + 3);
+    // Written into characters first, and made a text in one go.
+    char text[sizeof padded + sizeof padded / 3 + 3];
+    char *out = text;
     if (negative)
-        result += u'-';
+        *out++ = '-';
     for (int i = 0; i < whole; ++i) {
         if (grouping && i > 0 && (whole - i) % 3 == 0)
-            result += u'.';
-        result += QLatin1Char(padded[i]);
+            *out++ = '.';
+        *out++ = padded[i];
     }
     if (decimals > 0) {
-        result += u',';
-        for (int i = whole; i < count; ++i)
-            result += QLatin1Char(padded[i]);
+        *out++ = ',';
+        out = std::copy(padded + whole, padded + count, out);
     }
-    return result;
+    return QString::fromLatin1(text, out - text);
 }
 
 QString reformattedAmount(const QString &text, const QString &pattern)

@@ -7,11 +7,17 @@
 #include "core/state.h"
 #include "platform/adodb.h"
 
+#include <charconv>
+
 namespace kx {
 
 QString documentKey(int kind, qint64 id)
 {
-    return QString::number(kind) + QString::number(id);
+    // Written in one go: the reports make one key a row.
+    char text[48];
+    char *end = std::to_chars(text, text + 24, kind).ptr;
+    end = std::to_chars(end, text + sizeof text, id).ptr;
+    return QString::fromLatin1(text, end - text);
 }
 
 DocumentKey parseDocumentKey(const QString &key)

@@ -20,14 +20,23 @@ bool isBarcodeCard(const RowArray &cards, int record)
         && cards.text(2, record) == QLatin1String("BARKOD");
 }
 
-// The incoming and outgoing sums of the lines of the cards that condition picks, both
-// directions in one grouped read; miktar is a number column.
+// The incoming and outgoing sums of the lines of the cards that condition picks, one row a
+// card and direction; miktar is a number column. Each sum adds its lines in the order of the
+// stock index, as a sum of both directions at once did.
 QString movementSumsSql(const QString &condition)
 {
-    return QStringLiteral("select stokid, sum(case when inout='i' then miktar else 0 end),"
-                          " sum(case when inout='o' then miktar else 0 end) from ")
-        + sqlTable(state().TblBelge) + QStringLiteral(" where ") + condition
-        + QStringLiteral(" group by stokid");
+    return QStringLiteral("select stokid, inout, sum(miktar) from ") + sqlTable(state().TblBelge)
+        + QStringLiteral(" where ") + condition + QStringLiteral(" group by stokid, inout");
+}
+
+// One row of movementSumsSql into the card's movement.
+void addMovement(QHash<qint64, StockMovement> &sums, qint64 card, const QString &direction,
+                 double quantity)
+{
+    if (direction == QLatin1String("i"))
+        sums[card].incoming = quantity;
+    else if (direction == QLatin1String("o"))
+        sums[card].outgoing = quantity;
 }
 
 // The rows of movementSumsSql by card id.
@@ -36,8 +45,8 @@ QHash<qint64, StockMovement> movementsByCard(const RowArray &rows)
     QHash<qint64, StockMovement> sums;
     sums.reserve(rows.recordCount());
     for (int r = 0; r < rows.recordCount(); ++r)
-        sums.insert(rows.value(0, r).toLongLong(),
-                    { rows.value(1, r).toDouble(), rows.value(2, r).toDouble() });
+        addMovement(sums, rows.value(0, r).toLongLong(), rows.text(1, r),
+                    rows.value(2, r).toDouble());
     return sums;
 }
 
@@ -102,9 +111,12 @@ void warnWhenLow(int row, double onHand)
 QHash<qint64, StockMovement> stockMovementsOfAll(Connection &connection)
 {
     // The stock index holds all three columns: the read never touches the table.
-    Recordset rs;
-    rs.Open(movementSumsSql(QStringLiteral("stokid is not null")), connection);
-    return movementsByCard(rs.rows());
+    QHash<qint64, StockMovement> sums;
+    connection.ReadRows(
+        movementSumsSql(QStringLiteral("stokid is not null")), {}, [&sums](const RowReader &row) {
+            addMovement(sums, row.integer(0), row.text(1), row.isNull(2) ? 0 : row.real(2));
+        });
+    return sums;
 }
 
 double stockQuantity(const RowArray &cards, int record, const StockMovement &movement)

@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace kx {
@@ -100,27 +101,8 @@ public:
         return QString::fromUtf8(sqlite3_column_name(m_statement.get(), column));
     }
 
-    QVariant value(int column) const
-    {
-        switch (sqlite3_column_type(m_statement.get(), column)) {
-        case SQLITE_INTEGER:
-            return QVariant(qlonglong(sqlite3_column_int64(m_statement.get(), column)));
-        case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(m_statement.get(), column));
-        case SQLITE_BLOB:
-            return QByteArray(
-                static_cast<const char *>(sqlite3_column_blob(m_statement.get(), column)),
-                sqlite3_column_bytes(m_statement.get(), column));
-        case SQLITE_NULL:
-            // Null stays apart from the empty text, but reads as one.
-            return QVariant(QMetaType::fromType<QString>());
-        default: {
-            const auto *text
-                = reinterpret_cast<const char *>(sqlite3_column_text(m_statement.get(), column));
-            return QString::fromUtf8(text, sqlite3_column_bytes(m_statement.get(), column));
-        }
-        }
-    }
+    QVariant value(int column) const { return RowReader(m_statement.get()).value(column); }
+    sqlite3_stmt *handle() const { return m_statement.get(); }
 
     int changes() const { return sqlite3_changes(m_handle); }
     qint64 lastInsertId() const { return sqlite3_last_insert_rowid(m_handle); }
@@ -247,6 +229,15 @@ int Connection::Execute(const QString &sql, const QVariantList &values)
     return statement.changes();
 }
 
+void Connection::ReadRows(const QString &sql, const QVariantList &values,
+                          const std::function<void(const RowReader &)> &row)
+{
+    Statement statement(database(), sql, values);
+    const RowReader reader(statement.handle());
+    while (statement.step())
+        row(reader);
+}
+
 void Connection::ExecuteScript(const QString &script)
 {
     QSqlDatabase db = database();
@@ -284,6 +275,119 @@ void Connection::RollbackTrans()
 {
     m_inTransaction = false;
     database().rollback();
+}
+
+ColumnValue RowReader::read(int column) const
+{
+    ColumnValue read;
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        read.type = ColumnValue::Type::Integer;
+        read.integer = sqlite3_column_int64(m_statement, column);
+        break;
+    case SQLITE_FLOAT:
+        read.type = ColumnValue::Type::Real;
+        read.real = sqlite3_column_double(m_statement, column);
+        break;
+    case SQLITE_TEXT: {
+        read.type = ColumnValue::Type::Text;
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        read.bytes = QByteArrayView(text, sqlite3_column_bytes(m_statement, column));
+        break;
+    }
+    case SQLITE_BLOB: {
+        read.type = ColumnValue::Type::Blob;
+        const auto *blob = static_cast<const char *>(sqlite3_column_blob(m_statement, column));
+        read.bytes = QByteArrayView(blob, sqlite3_column_bytes(m_statement, column));
+        break;
+    }
+    default:
+        break;
+    }
+    return read;
+}
+
+ColumnValue RowReader::readText(int column) const
+{
+    ColumnValue read;
+    if (const auto *text
+        = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column))) {
+        read.type = ColumnValue::Type::Text;
+        read.bytes = QByteArrayView(text, sqlite3_column_bytes(m_statement, column));
+    }
+    return read;
+}
+
+bool RowReader::isNull(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+qint64 RowReader::integer(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+double RowReader::real(int column) const
+{
+    return sqlite3_column_double(m_statement, column);
+}
+
+QVariant ColumnValue::value() const
+{
+    switch (type) {
+    case Type::Integer:
+        return QVariant(qlonglong(integer));
+    case Type::Real:
+        return QVariant(real);
+    case Type::Text:
+        return QString::fromUtf8(bytes);
+    case Type::Blob:
+        return bytes.toByteArray();
+    default:
+        // Null stays apart from the empty text, but reads as one.
+        return QVariant(QMetaType::fromType<QString>());
+    }
+}
+
+QString ColumnValue::text() const
+{
+    switch (type) {
+    case Type::Text:
+        return QString::fromUtf8(bytes);
+    case Type::Null:
+        return {};
+    default:
+        return value().toString();
+    }
+}
+
+void ColumnValue::appendText(QString &to) const
+{
+    if (type != Type::Text) {
+        to.append(text());
+        return;
+    }
+    const bool ascii
+        = std::all_of(bytes.begin(), bytes.end(), [](char byte) { return uchar(byte) < 0x80; });
+    if (ascii)
+        to.append(QLatin1StringView(bytes.data(), bytes.size()));
+    else
+        to.append(QString::fromUtf8(bytes));
+}
+
+double ColumnValue::amount() const
+{
+    switch (type) {
+    case Type::Null:
+        return 0;
+    case Type::Integer:
+        return double(integer);
+    case Type::Real:
+        return real;
+    default:
+        return amountCharsToNumber(bytes.data(), bytes.size());
+    }
 }
 
 void Recordset::Open(const QString &sql, Connection &connection, const QVariantList &values)

@@ -5,12 +5,16 @@
 
 #include "platform/row_array.h"
 
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <stdexcept>
+
+struct sqlite3_stmt;
 
 namespace kx {
 
@@ -26,6 +30,51 @@ public:
 
 private:
     QString m_message;
+};
+
+// One value of a row as SQLite holds it, read with the fewest calls its type needs; the bytes
+// of a text or blob stay valid until the reader moves on.
+struct ColumnValue
+{
+    enum class Type { Null, Integer, Real, Text, Blob };
+    Type type = Type::Null;
+    qint64 integer = 0;
+    double real = 0;
+    QByteArrayView bytes;
+
+    // As a Recordset holds it, and that value's text.
+    QVariant value() const;
+    QString text() const;
+    // Appends text() to to, with no text of its own made on the way for plain ASCII.
+    void appendText(QString &to) const;
+    // Read as an amount, as ParseAmount reads value() and as the SQL function amount() reads
+    // the value: Null 0, a number itself, a text (or a blob's bytes) as Turkish amount text.
+    double amount() const;
+};
+
+// The current row of a statement read forward only; valid inside the reading call alone. Reads
+// the values straight from SQLite, so that a report over a million lines keeps no copy of them.
+class RowReader
+{
+public:
+    explicit RowReader(sqlite3_stmt *statement)
+        : m_statement(statement)
+    { }
+
+    ColumnValue read(int column) const;
+    // The same for a column of text affinity, which SQLite keeps as Null, text or blob, with one
+    // call less: a blob comes as text of its bytes, which is what its text and amount read.
+    ColumnValue readText(int column) const;
+    bool isNull(int column) const;
+    // SQLite's own conversions: a Null reads 0, a text its leading number.
+    qint64 integer(int column) const;
+    double real(int column) const;
+    QVariant value(int column) const { return read(column).value(); }
+    QString text(int column) const { return read(column).text(); }
+    double amount(int column) const { return read(column).amount(); }
+
+private:
+    sqlite3_stmt *m_statement;
 };
 
 class Connection
@@ -45,6 +94,9 @@ public:
 
     // Runs one statement with its values bound in order; returns the rows it changed.
     int Execute(const QString &sql, const QVariantList &values = {});
+    // Runs one statement with its values bound and hands each row to row as it is read.
+    void ReadRows(const QString &sql, const QVariantList &values,
+                  const std::function<void(const RowReader &)> &row);
     // Runs a script of several statements, no values bound; for the delivered database.
     void ExecuteScript(const QString &script);
     // The id the last insert on this connection made.

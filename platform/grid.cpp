@@ -432,6 +432,11 @@ void Grid::setRowHeight(int row, int pixels)
         verticalHeader()->resizeSection(row - 1, pixels);
 }
 
+void Grid::setRowTexts(int row, const QStringList &texts)
+{
+    m_model->storeRowTexts(row, texts);
+}
+
 int Grid::RowTag(int row) const
 {
     return m_model->rowTag(row);

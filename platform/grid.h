@@ -185,6 +185,10 @@ public:
     void setRowHeight(int row, int pixels);
     int DefaultRowHeight() const { return m_defaultRowHeight; }
     void setDefaultRowHeight(int pixels);
+    // Writes the texts of a stored row (row >= 1) from column 0 on in one go, as a report fills
+    // its rows: an empty text leaves its cell alone, texts past the last column are dropped. No
+    // CellChange: no handler acts on rows written whole.
+    void setRowTexts(int row, const QStringList &texts);
     // A number the grid keeps with a stored row and never shows (0 for a new row); the reports
     // mark their row kinds with it.
     int RowTag(int row) const;

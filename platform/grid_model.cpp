@@ -3,6 +3,8 @@
 
 #include <QFont>
 
+#include <algorithm>
+
 namespace kx {
 
 namespace {
@@ -21,7 +23,7 @@ GridModel::GridModel(Grid *grid)
     : QAbstractTableModel(grid)
     , m_grid(grid)
 {
-    m_rows.append(RowData { QList<CellData>(1), 18, 0 });
+    m_rows.append(RowData { QStringList(1), QList<CellData>(1), 18, 0 });
 }
 
 int GridModel::rowCount(const QModelIndex &parent) const
@@ -48,7 +50,10 @@ CellData *GridModel::cell(int row, int col)
 
 const CellData *GridModel::cell(int row, int col) const
 {
-    return const_cast<GridModel *>(this)->cell(row, col);
+    // Read without a copy of a row's shared cells.
+    if (!inRange(row, col) || isVirtualRow(row))
+        return nullptr;
+    return &m_rows.at(row).cells.at(col);
 }
 
 int GridModel::virtualField(int col) const
@@ -67,7 +72,7 @@ QString GridModel::text(int row, int col) const
         const QVariant value = m_grid->m_virtualRows->value(virtualField(col), row - 1);
         return value.isNull() ? QString() : value.toString();
     }
-    return m_rows.at(row).cells.at(col).text;
+    return m_rows.at(row).texts.at(col);
 }
 
 bool GridModel::storeText(int row, int col, const QString &text)
@@ -84,11 +89,34 @@ bool GridModel::storeText(int row, int col, const QString &text)
         (*rows)(field, row - 1) = text;
         return true;
     }
-    QString &stored = m_rows[row].cells[col].text;
+    QString &stored = m_rows[row].texts[col];
     if (stored == text)
         return false;
     stored = text;
     return true;
+}
+
+void GridModel::storeRowTexts(int row, const QStringList &texts)
+{
+    if (row < 1 || row >= m_rowCount || isVirtualRow(row))
+        return;
+    const int count = qMin(int(texts.size()), m_colCount);
+    QStringList &stored = m_rows[row].texts;
+    const auto blank = [](const QString &text) { return text.isNull(); };
+    // A new row takes a whole row of texts as it is, shared: the cells it leaves empty
+    // stay unwritten.
+    if (texts.size() == m_colCount && std::all_of(stored.cbegin(), stored.cend(), blank)
+        && std::all_of(texts.cbegin(), texts.cend(),
+                       [](const QString &text) { return !text.isEmpty() || text.isNull(); })) {
+        stored = texts;
+    } else {
+        for (int c = 0; c < count; ++c) {
+            if (!texts.at(c).isEmpty())
+                stored[c] = texts.at(c);
+        }
+    }
+    if (m_grid->m_autoRedraw && count > 0)
+        emit dataChanged(index(row - 1, 0), index(row - 1, count - 1));
 }
 
 int GridModel::rowHeight(int row) const
@@ -181,8 +209,10 @@ void GridModel::setGridCols(int cols)
     if (cols == m_colCount)
         return;
     beginResetModel();
-    for (RowData &row : m_rows)
+    for (RowData &row : m_rows) {
+        row.texts.resize(cols);
         row.cells.resize(cols);
+    }
     m_colCount = cols;
     endResetModel();
 }
@@ -251,7 +281,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return {};
     const CellData &header = m_rows.at(0).cells.at(section);
     if (role == Qt::DisplayRole)
-        return header.text;
+        return m_rows.at(0).texts.at(section);
     if (role == Qt::TextAlignmentRole)
         return int(header.alignment < 0 ? Qt::AlignCenter : gridAlignment(header.alignment));
     return {};
@@ -289,7 +319,8 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
 
 RowData GridModel::newRow() const
 {
-    return RowData { QList<CellData>(m_colCount), m_grid->m_defaultRowHeight, 0 };
+    return RowData { QStringList(m_colCount), QList<CellData>(m_colCount),
+                     m_grid->m_defaultRowHeight, 0 };
 }
 
 } // namespace kx

@@ -8,15 +8,15 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStyledItemDelegate>
 #include <QVariant>
 
 namespace kx {
 
-// What the grid keeps of one cell of a stored row.
+// What the grid keeps of one cell of a stored row beside its text.
 struct CellData
 {
-    QString text;
     QVariant data;
     QColor backColor;
     qint16 alignment = -1;
@@ -26,9 +26,12 @@ struct CellData
     bool locked = false;
 };
 
-// One stored row: its cells, its height in pixels and the tag that the grid never shows.
+// One stored row: its cells' texts and the rest of its cells apart, so that a row written whole
+// shares its list of texts and leaves the cells of a new row shared; its height in pixels and
+// the tag that the grid never shows.
 struct RowData
 {
+    QStringList texts;
     QList<CellData> cells;
     int height = 18;
     int tag = 0;
@@ -57,6 +60,8 @@ public:
     QString text(int row, int col) const;
     // Returns true when the text changed.
     bool storeText(int row, int col, const QString &text);
+    // The non-empty texts into a stored row from column 0 on; repaints the row when redrawing.
+    void storeRowTexts(int row, const QStringList &texts);
 
     int rowHeight(int row) const;
     void setRowHeightValue(int row, int height);

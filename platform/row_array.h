@@ -17,14 +17,17 @@ public:
     bool isEmpty() const { return recordCount() == 0; }
 
     // Out-of-range reads give an invalid value instead of crashing.
-    QVariant value(int field, int record) const
+    QVariant value(int field, int record) const { return at(field, record); }
+    // The same without a copy, for the reports that read every card.
+    const QVariant &at(int field, int record) const
     {
+        static const QVariant none;
         if (field < 0 || field >= m_fields.size() || record < 0
             || record >= m_fields.at(field).size())
-            return {};
+            return none;
         return m_fields.at(field).at(record);
     }
-    QString text(int field, int record) const { return value(field, record).toString(); }
+    QString text(int field, int record) const { return at(field, record).toString(); }
     QVariant &operator()(int field, int record) { return m_fields[field][record]; }
 
     void resize(int fields, int records)

@@ -90,11 +90,7 @@ void WriteReportRows(Grid *grid, const QList<ReportRow> &rows)
         const ReportRow &row = rows.at(i);
         const int r = first + i;
         grid->setRowTag(r, int(row.kind));
-        const int count = qMin(int(row.cells.size()), cols);
-        for (int c = 0; c < count; ++c) {
-            if (!row.cells.at(c).isEmpty())
-                grid->Cell(r, c).setText(row.cells.at(c));
-        }
+        grid->setRowTexts(r, row.cells);
         if (row.hidden)
             grid->setRowHeight(r, 0);
         else if (row.height > 0)

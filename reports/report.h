@@ -53,6 +53,14 @@ struct ReportRow
     QList<ReportCellStyle> styles;
 };
 
+} // namespace kx
+
+// Every member moves by its bytes: a report of tens of thousands of rows grows its list with
+// realloc.
+Q_DECLARE_TYPEINFO(kx::ReportRow, Q_RELOCATABLE_TYPE);
+
+namespace kx {
+
 struct Report
 {
     QList<ReportRow> rows;

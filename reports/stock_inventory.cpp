@@ -14,24 +14,45 @@ namespace kx {
 namespace {
 
 // The unit price of each card's newest purchase line: the line of the latest document date,
-// and of those the one made last. A line without a price gives 0.
+// and of those the one made last. A line without a price gives 0; a line without a date loses
+// to any with one. One pass keeps the newest line of each card, with no sort of all lines.
 QHash<qint64, double> lastCosts()
 {
     const ModuleState &s = state();
     const QString documents = sqlTable(s.TblBelge);
-    Recordset rs;
-    rs.Open(QStringLiteral("select stokid, birimfiyat from (select l.stokid, l.birimfiyat, "
-                           "row_number() over (partition by l.stokid order by d.btarihi desc, "
-                           "l.id desc) as newest from ")
-                + documents + QStringLiteral(" l join ") + documents
-                + QStringLiteral(" d on d.id=l.belgeid where l.inout='i' and l.stokid is not "
-                                 "null) where newest=1"),
-            *s.Conn);
-    const RowArray &rows = rs.rows();
+    struct Newest
+    {
+        bool dated = false;
+        qint64 date = 0;
+        qint64 id = 0;
+        double price = 0;
+    };
+    QHash<qint64, Newest> newest;
+    s.Conn->ReadRows(QStringLiteral("select l.stokid, d.btarihi, l.id, l.birimfiyat from ")
+                         + documents + QStringLiteral(" l join ") + documents
+                         + QStringLiteral(" d on d.id=l.belgeid where l.inout='i' and "
+                                          "l.stokid is not null"),
+                     {}, [&](const RowReader &row) {
+                         const qint64 card = row.integer(0);
+                         const bool dated = !row.isNull(1);
+                         const qint64 date = row.integer(1);
+                         const qint64 id = row.integer(2);
+                         const auto found = newest.find(card);
+                         if (found == newest.end()) {
+                             newest.insert(card, { dated, date, id, row.readText(3).amount() });
+                             return;
+                         }
+                         Newest &best = *found;
+                         const bool newer = dated != best.dated
+                             ? dated
+                             : (!dated || date == best.date ? id > best.id : date > best.date);
+                         if (newer)
+                             best = { dated, date, id, row.readText(3).amount() };
+                     });
     QHash<qint64, double> costs;
-    costs.reserve(rows.recordCount());
-    for (int r = 0; r < rows.recordCount(); ++r)
-        costs.insert(rows.value(0, r).toLongLong(), amountOf(rows.value(1, r)));
+    costs.reserve(newest.size());
+    for (auto it = newest.cbegin(); it != newest.cend(); ++it)
+        costs.insert(it.key(), it->price);
     return costs;
 }
 
@@ -41,21 +62,25 @@ struct Purchases
     double value = 0;
 };
 
-// The summed quantities and values (quantity times unit price) of each card's purchase lines.
+// The summed quantities and values (quantity times unit price) of each card's purchase lines,
+// added in the order the purchase index holds them, as SQL's grouped sum added them.
 QHash<qint64, Purchases> purchases()
 {
     const ModuleState &s = state();
-    Recordset rs;
-    rs.Open(QStringLiteral("select stokid, sum(miktar), sum(miktar*amount(birimfiyat)) from ")
-                + sqlTable(s.TblBelge)
-                + QStringLiteral(" where inout='i' and stokid is not null group by stokid"),
-            *s.Conn);
-    const RowArray &rows = rs.rows();
     QHash<qint64, Purchases> sums;
-    sums.reserve(rows.recordCount());
-    for (int r = 0; r < rows.recordCount(); ++r)
-        sums.insert(rows.value(0, r).toLongLong(),
-                    { rows.value(1, r).toDouble(), rows.value(2, r).toDouble() });
+    s.Conn->ReadRows(QStringLiteral("select stokid, miktar, birimfiyat from ")
+                         + sqlTable(s.TblBelge)
+                         + QStringLiteral(" where inout='i' and stokid is not null"),
+                     {}, [&](const RowReader &row) {
+                         Purchases &card = sums[row.integer(0)];
+                         if (row.isNull(1))
+                             return;
+                         const double quantity = row.real(1);
+                         card.quantity += quantity;
+                         const ColumnValue price = row.readText(2);
+                         if (price.type != ColumnValue::Type::Null)
+                             card.value += quantity * price.amount();
+                     });
     return sums;
 }
 

@@ -5,8 +5,10 @@
 #include "core/saved_documents.h"
 #include "core/sql_builders.h"
 #include "core/state.h"
+#include "platform/amount_text.h"
 
 #include <array>
+#include <climits>
 
 namespace kx {
 
@@ -16,6 +18,88 @@ namespace {
 constexpr int FirstAmountCol = 3;
 constexpr int LastAmountCol = 10;
 constexpr int AmountCols = LastAmountCol - FirstAmountCol + 1;
+
+// The zero text of the number format, its bytes and its value.
+struct Zero
+{
+    QString text;
+    QByteArray utf8;
+    double value = 0;
+};
+
+// The date key of the row before, when a whole number, whose text the rows of that date share.
+struct SharedDate
+{
+    bool whole = false;
+    qint64 key = 0;
+    QString text;
+};
+
+// The row of one invoice of the statement below; adds its amounts as shown to sums.
+ReportRow invoiceRow(const RowReader &invoice, const QString &format, const Zero &zero,
+                     SharedDate &date, std::array<double, AmountCols> &sums)
+{
+    ReportRow row;
+    row.cells.resize(LastAmountCol + 1);
+    // Kinds 4 and 5, which the statement picks, are whole numbers in SQLite.
+    row.cells[0] = documentKey(int(invoice.integer(1)), invoice.integer(0));
+    const ColumnValue key = invoice.read(3);
+    const bool whole = key.type == ColumnValue::Type::Integer;
+    if (!whole || !date.whole || key.integer != date.key) {
+        date.text = DateKeyToText(key.value());
+        date.whole = whole;
+        date.key = key.integer;
+    }
+    row.cells[1] = date.text;
+    const ColumnValue series = invoice.readText(4);
+    const ColumnValue number = invoice.readText(5);
+    const ColumnValue note = invoice.readText(6);
+    QString &description = row.cells[2];
+    // A character takes at least one byte.
+    description.reserve(series.bytes.size() + number.bytes.size() + 3 + note.bytes.size());
+    series.appendText(description);
+    number.appendText(description);
+    description.append(QLatin1StringView(" - "));
+    note.appendText(description);
+    const ColumnValue direction = invoice.read(2);
+    int gircik = -1;
+    if (direction.type == ColumnValue::Type::Integer && direction.integer >= INT_MIN
+        && direction.integer <= INT_MAX)
+        gircik = int(direction.integer);
+    else if (direction.type != ColumnValue::Type::Null)
+        gircik = direction.value().toInt();
+    const bool incoming = gircik == 1 || gircik == 3;
+    // Each column's sum adds what its cell shows: a VAT as written, the net as rounded.
+    std::array<double, AmountCols> shown;
+    shown.fill(zero.value);
+    if (incoming || gircik == 0 || gircik == 2) {
+        ColumnValue vat[3];
+        for (int i = 0; i < 3; ++i)
+            vat[i] = invoice.readText(7 + i);
+        const double net
+            = invoice.readText(10).amount() - vat[0].amount() - vat[1].amount() - vat[2].amount();
+        const int vatCol = incoming ? 3 : 6;
+        for (int i = 0; i < 3; ++i) {
+            // A VAT of zero shares the one zero text.
+            if (vat[i].type == ColumnValue::Type::Text && vat[i].bytes == zero.utf8)
+                continue;
+            QString text = vat[i].text();
+            if (!text.isEmpty()) {
+                shown[vatCol + i - FirstAmountCol] = amountTextToNumber(text);
+                row.cells[vatCol + i] = std::move(text);
+            }
+        }
+        const int netCol = incoming ? 9 : 10;
+        row.cells[netCol] = FormatNumber(net, format);
+        shown[netCol - FirstAmountCol] = amountTextToNumber(row.cells.at(netCol));
+    }
+    for (int c = FirstAmountCol; c <= LastAmountCol; ++c) {
+        if (row.cells.at(c).isEmpty())
+            row.cells[c] = zero.text;
+        sums[c - FirstAmountCol] += shown[c - FirstAmountCol];
+    }
+    return row;
+}
 
 } // namespace
 
@@ -37,40 +121,16 @@ Report VatReport(const ReportOptions &o)
         sql += QStringLiteral(" and btarihi between ? and ?");
         values << o.vatFrom << o.vatTo;
     }
-    // Invoices of one date in the order they were made.
-    Recordset rs;
-    rs.Open(sql + QStringLiteral(" order by btarihi, id"), *s.Conn, values);
-    const RowArray &rows = rs.rows();
-
+    // Invoices of one date in the order they were made. The rows are made as they are read:
+    // a year holds tens of thousands of invoices.
     Report report;
-    report.rows.reserve(rows.recordCount() + 2);
     std::array<double, AmountCols> sums {};
-    for (int r = 0; r < rows.recordCount(); ++r) {
-        ReportRow row;
-        row.cells.resize(LastAmountCol + 1);
-        row.cells[0] = documentKey(rows.value(1, r).toInt(), rows.value(0, r).toLongLong());
-        row.cells[1] = DateKeyToText(rows.value(3, r));
-        row.cells[2] = rows.text(4, r) + rows.text(5, r) + QStringLiteral(" - ") + rows.text(6, r);
-        const QVariant &direction = rows.value(2, r);
-        const int gircik = direction.isNull() ? -1 : direction.toInt();
-        const bool incoming = gircik == 1 || gircik == 3;
-        if (incoming || gircik == 0 || gircik == 2) {
-            const double net = amountOf(rows.value(10, r)) - amountOf(rows.value(7, r))
-                - amountOf(rows.value(8, r)) - amountOf(rows.value(9, r));
-            const int vatCol = incoming ? 3 : 6;
-            for (int i = 0; i < 3; ++i)
-                row.cells[vatCol + i] = rows.text(7 + i, r);
-            row.cells[9] = incoming ? FormatNumber(net, format) : zero;
-            row.cells[10] = incoming ? zero : FormatNumber(net, format);
-        }
-        for (int c = FirstAmountCol; c <= LastAmountCol; ++c) {
-            if (row.cells.at(c).isEmpty())
-                row.cells[c] = zero;
-            sums[c - FirstAmountCol] += amountOf(row.cells.at(c));
-        }
-        report.rows.append(row);
-    }
-    rs.Close();
+    const Zero shownZero { zero, zero.toUtf8(), amountOf(zero) };
+    SharedDate date;
+    s.Conn->ReadRows(sql + QStringLiteral(" order by btarihi, id"), values,
+                     [&](const RowReader &invoice) {
+                         report.rows.append(invoiceRow(invoice, format, shownZero, date, sums));
+                     });
 
     ReportRow columnSums;
     columnSums.kind = ReportRowKind::Total;

@@ -58,6 +58,57 @@ private slots:
         QCOMPARE(got, read);
     }
 
+    // A row read forward gives each value as a Recordset holds it, its text, and its amount as
+    // the SQL function amount() reads it (Null as 0); a text column read without asking for
+    // its type gives the same text and amount.
+    void rowsReadForward_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        const QVariant null(QMetaType::fromType<QString>());
+        QTest::newRow("int") << "n" << QVariant(42);
+        QTest::newRow("real") << "r" << QVariant(-2.5);
+        QTest::newRow("null number") << "n" << null;
+        QTest::newRow("amount text") << "s" << QVariant("-1.234,50");
+        QTest::newRow("odd amount text") << "s" << QVariant("₺ 1.234,5 Türk lirası");
+        QTest::newRow("number into text column") << "s" << QVariant(12.5);
+        QTest::newRow("empty text") << "s" << QVariant("");
+        QTest::newRow("null text") << "s" << null;
+        QTest::newRow("bytes") << "b" << QVariant(QByteArray("7,25"));
+    }
+    void rowsReadForward()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        Database db;
+        db.conn.Execute(QStringLiteral("insert into t (%1) values (?)").arg(column), { value });
+        kx::Recordset rs;
+        rs.Open(QStringLiteral("select %1, amount(%1) from t").arg(column), db.conn);
+        const QVariant held = rs.Fields(0);
+        const double amount = rs.Fields(1).toDouble();
+        const bool text = column == QLatin1String("s") || column == QLatin1String("b");
+        int rows = 0;
+        db.conn.ReadRows(QStringLiteral("select %1 from t").arg(column), {},
+                         [&](const kx::RowReader &row) {
+                             ++rows;
+                             const kx::ColumnValue read = row.read(0);
+                             QCOMPARE(read.value().metaType(), held.metaType());
+                             QCOMPARE(read.value().isNull(), held.isNull());
+                             QCOMPARE(read.value(), held);
+                             QCOMPARE(read.text(), held.toString());
+                             QCOMPARE(read.text().isNull(), held.toString().isNull());
+                             QString appended = QStringLiteral("x");
+                             read.appendText(appended);
+                             QCOMPARE(appended, QStringLiteral("x") + held.toString());
+                             QCOMPARE(read.amount(), amount);
+                             if (text) {
+                                 QCOMPARE(row.readText(0).text(), held.toString());
+                                 QCOMPARE(row.readText(0).amount(), amount);
+                             }
+                         });
+        QCOMPARE(rows, 1);
+    }
+
     void nullStaysApartFromEmptyText()
     {
         Database db;

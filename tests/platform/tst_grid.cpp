@@ -130,6 +130,35 @@ private slots:
         QCOMPARE(grid.Cell(7, 1).Text(), QString());
     }
 
+    // A row written whole, as a report writes it: its texts from column 0 on, an empty one
+    // leaving its cell as it was, those past the last column dropped, with no cell-change
+    // notice; a cell of it changed later changes neither the list written nor other rows.
+    void rowTextsWrittenWhole()
+    {
+        Grid grid;
+        grid.setCols(3);
+        grid.setRows(4);
+        grid.Cell(1, 1).setText(QStringLiteral("x"));
+        QSignalSpy changes(&grid, &Grid::CellChange);
+        const QStringList written { "p", "q", "r" };
+        grid.setRowTexts(1, { "a", "", "c", "d" });
+        grid.setRowTexts(2, written);
+        grid.setRowTexts(3, written);
+        grid.setRowTexts(0, { "title" });
+        grid.setRowTexts(4, { "out of range" });
+        QCOMPARE(changes.count(), 0);
+        grid.Cell(2, 1).setText(QStringLiteral("w"));
+        const auto texts = [&grid](int row) {
+            return QStringList { grid.Cell(row, 0).Text(), grid.Cell(row, 1).Text(),
+                                 grid.Cell(row, 2).Text() };
+        };
+        QCOMPARE(texts(0), (QStringList { "", "", "" }));
+        QCOMPARE(texts(1), (QStringList { "a", "x", "c" }));
+        QCOMPARE(texts(2), (QStringList { "p", "w", "r" }));
+        QCOMPARE(texts(3), written);
+        QCOMPARE(written, (QStringList { "p", "q", "r" }));
+    }
+
     void typingReportsEachKeystroke()
     {
         Grid grid;

@@ -464,6 +464,47 @@ private slots:
         QCOMPARE(report.rows.last().backColor, QColor(255, 255, 0));
     }
 
+    // One account's documents, each "kind/direction/total", summed into its balance as the
+    // account balance rules and SQL's whole-millionth sums have it; a sum past 64 bits fails
+    // the report.
+    void debtsOfOneAccount_data()
+    {
+        QTest::addColumn<QStringList>("documents");
+        QTest::addColumn<QString>("balance"); // the row's debit and credit cells, or "fails"
+        QTest::newRow("cash invoices only")
+            << QStringList { "5/2/100,00", "4/3/40,00" } << "0,00|0,00";
+        QTest::newRow("a payment out is debit, a collection credit")
+            << QStringList { "6/1/30,00", "6/0/5,00" } << "25,00|0,00";
+        QTest::newRow("totals of odd text")
+            << QStringList { "5/0/₺ 1.234,5 TL", "5/1/-%18", "5/0/abc" } << "1.252,50|0,00";
+        QTest::newRow("a total past whole millionths stops at the end of 64 bits")
+            << QStringList { "5/0/100.000.000.000.000,00" } << "9.223.372.036.854,78|0,00";
+        QTest::newRow("a sum past 64 bits")
+            << QStringList { "5/0/100.000.000.000.000,00", "6/1/100.000.000.000.000,00" }
+            << "fails";
+    }
+    void debtsOfOneAccount()
+    {
+        QFETCH(QStringList, documents);
+        QFETCH(QString, balance);
+        const qint64 account = addAccount("A", "ALFA");
+        m_fixture->loadLists();
+        for (const QString &document : documents) {
+            const QStringList parts = document.split(u'/');
+            addDocument(parts.at(0).toInt(), parts.at(1).toInt(), account, 20240105,
+                        parts.mid(2).join(u'/'));
+        }
+        kx::ReportOptions options;
+        options.allAccounts = true;
+        if (balance == QLatin1String("fails")) {
+            QVERIFY_THROWS_EXCEPTION(kx::DatabaseError, kx::DebtsAndCredits(options));
+            return;
+        }
+        const QStringList rows = shown(kx::DebtsAndCredits(options));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.first(), QStringLiteral("D: %1|ALFA (A)|").arg(account) + balance);
+    }
+
     void debtsWithoutAccounts()
     {
         m_fixture->loadLists();

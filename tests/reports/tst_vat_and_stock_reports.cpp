@@ -384,6 +384,30 @@ private slots:
         QCOMPARE(shown(12, 5, o, grid), want);
         QCOMPARE(kx::reportRowKind(&grid, grid.Rows() - 1), ReportRowKind::Total);
     }
+
+    // The last cost is the price of the purchase line made last on the latest date, whatever
+    // the order of the documents it came with; an older date loses even when made later.
+    void lastCostIsTheLineMadeLast()
+    {
+        kx::state().PriceFormat = QStringLiteral("#,##0.00");
+        const qint64 card = addStock("K", "KALEM", { { 4, "1,00" }, { 9, "1" } });
+        const qint64 supplier = addAccount("1", "BAYI");
+        const qint64 first = document(5, 1, supplier, 20250301);
+        const qint64 second = document(5, 1, supplier, 20250301);
+        const qint64 third = document(5, 1, supplier, 20250301);
+        line(first, card, 1, "i", "1,00");
+        line(third, card, 1, "i", "3,00");
+        line(second, card, 1, "i", "2,00");
+        line(document(5, 1, supplier, 20250201), card, 1, "i", "9,00");
+        m_fixture->loadLists();
+
+        ReportOptions o;
+        o.byLastCost = true;
+        kx::Grid grid;
+        QCOMPARE(shown(12, 5, o, grid),
+                 withKeys({ "%1|KALEM|5|2,00|10,00", "|Toplam Değer : 10,00|||" },
+                          { QString::number(card) }));
+    }
 };
 
 KX_TEST(TestVatAndStockReports)

@@ -114,7 +114,7 @@ QHash<qint64, StockMovement> stockMovementsOfAll(Connection &connection)
     QHash<qint64, StockMovement> sums;
     connection.ReadRows(
         movementSumsSql(QStringLiteral("stokid is not null")), {}, [&sums](const RowReader &row) {
-            addMovement(sums, row.integer(0), row.text(1), row.isNull(2) ? 0 : row.real(2));
+            addMovement(sums, row.integer(0), row.text(1), row.real(2));
         });
     return sums;
 }

@@ -71,7 +71,6 @@ public:
     double real(int column) const;
     QVariant value(int column) const { return read(column).value(); }
     QString text(int column) const { return read(column).text(); }
-    double amount(int column) const { return read(column).amount(); }
 
 private:
     sqlite3_stmt *m_statement;

@@ -47,8 +47,8 @@ struct SharedDate
 constexpr int FirstTextField = 4;
 constexpr int TextFields = 7;
 
-// One invoice as read: what its row needs, the texts copied out of the statement into the
-// bytes of the whole reading, each as where it starts and its size (-1 for a Null).
+// One invoice as read: what its row needs, its texts copied out of the statement into the bytes
+// of its part, each as where it starts and its size (-1 for a Null).
 struct ReadInvoice
 {
     int kind = 0;
@@ -148,7 +148,8 @@ ReportRow invoiceRow(const ReadInvoice &invoice, const char *bytes, const QStrin
     return row;
 }
 
-// A run of invoices as read, and the rows made of them.
+// A run of invoices as read, and the rows made of them; a failure while making them is kept
+// for the reading thread to throw.
 struct Part
 {
     std::vector<ReadInvoice> invoices;

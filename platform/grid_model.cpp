@@ -2,7 +2,6 @@
 #include "platform/grid_p.h"
 
 #include <QFont>
-#include <QThreadPool>
 
 #include <algorithm>
 
@@ -16,19 +15,6 @@ bool isTicked(const QString &text)
     bool ok = false;
     const double value = text.trimmed().replace(',', '.').toDouble(&ok);
     return ok && value == 1.0;
-}
-
-// Rows dropped by the thousand, as a report's, leave their texts to be freed on another thread:
-// tens of thousands of small blocks that the window need not wait for.
-constexpr int RowsFreedAside = 4096;
-
-void freeTextsAside(QList<RowData> &rows, int from)
-{
-    QList<QStringList> texts;
-    texts.reserve(rows.size() - from);
-    for (auto row = rows.begin() + from; row != rows.end(); ++row)
-        texts.append(std::move(row->texts));
-    QThreadPool::globalInstance()->start([texts = std::move(texts)]() mutable { texts = {}; });
 }
 
 } // namespace
@@ -186,11 +172,8 @@ void GridModel::setGridRows(int rows)
         endInsertRows();
     } else {
         beginRemoveRows({}, rows - 1, m_rowCount - 2);
-        if (!m_grid->m_virtualRows) {
-            if (m_rowCount - rows >= RowsFreedAside)
-                freeTextsAside(m_rows, rows);
+        if (!m_grid->m_virtualRows)
             m_rows.resize(rows);
-        }
         m_rowCount = rows;
         endRemoveRows();
     }

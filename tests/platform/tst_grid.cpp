@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QThreadPool>
 #include <QTest>
 
 using namespace kx;
@@ -158,29 +157,6 @@ private slots:
         QCOMPARE(texts(2), (QStringList { "p", "w", "r" }));
         QCOMPARE(texts(3), written);
         QCOMPARE(written, (QStringList { "p", "q", "r" }));
-    }
-
-    // A report's thousands of rows dropped at once: the rows kept and the texts shared
-    // elsewhere stay as they were, and rows added after start empty.
-    void manyRowsDropped()
-    {
-        Grid grid;
-        grid.setCols(3);
-        grid.setRows(6001);
-        grid.Cell(0, 1).setText(QStringLiteral("title"));
-        const QStringList shared { "k", "p", "q" };
-        for (int r = 1; r < 6001; ++r)
-            grid.setRowTexts(r, r < 10 ? QStringList { "k", QString::number(r), "q" } : shared);
-        grid.setRows(10);
-        QThreadPool::globalInstance()->waitForDone();
-        QCOMPARE(grid.Rows(), 10);
-        QCOMPARE(grid.Cell(0, 1).Text(), QStringLiteral("title"));
-        for (int r = 1; r < 10; ++r)
-            QCOMPARE(grid.Cell(r, 1).Text(), QString::number(r));
-        QCOMPARE(shared, (QStringList { "k", "p", "q" }));
-        grid.setRows(12);
-        QCOMPARE(grid.Cell(10, 1).Text(), QString());
-        QCOMPARE(grid.Cell(11, 0).Text(), QString());
     }
 
     void typingReportsEachKeystroke()

@@ -30,9 +30,12 @@ private:
     Grid *m_grid;
 };
 
-void clearToTitles(Grid *grid)
+void clearToTitles(Grid *grid, bool rowsMadeAside = false)
 {
-    grid->setRows(1);
+    if (rowsMadeAside)
+        grid->setRowsFreeingAside(1);
+    else
+        grid->setRows(1);
     grid->clearSpans();
 }
 
@@ -46,7 +49,8 @@ void FMain::ShowReport()
     bool failed = false;
     {
         RedrawOff redraw(Grid1);
-        clearToTitles(Grid1);
+        // The VAT report makes most of its rows on pool threads.
+        clearToTitles(Grid1, m_reportPage == Page::VatReport);
         m_reportPage = Page::None;
         if (!isReportPage(page))
             return;

@@ -154,6 +154,9 @@ public:
     // Row count including the header row 0 (at least 1). Growing adds empty rows at the end.
     int Rows() const;
     void setRows(int rows);
+    // As setRows, for rows made on other threads: the texts of the rows it drops are freed on
+    // a pool thread, as their memory is those threads' and the window need not wait for it.
+    void setRowsFreeingAside(int rows);
     // Column count including column 0 (at least 1).
     int Cols() const;
     void setCols(int cols);

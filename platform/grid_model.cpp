@@ -2,6 +2,7 @@
 #include "platform/grid_p.h"
 
 #include <QFont>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -159,7 +160,7 @@ void GridModel::cellChanged(int row, int col)
     }
 }
 
-void GridModel::setGridRows(int rows)
+void GridModel::setGridRows(int rows, bool freeAside)
 {
     rows = qMax(1, rows);
     if (rows == m_rowCount)
@@ -172,8 +173,17 @@ void GridModel::setGridRows(int rows)
         endInsertRows();
     } else {
         beginRemoveRows({}, rows - 1, m_rowCount - 2);
-        if (!m_grid->m_virtualRows)
+        if (!m_grid->m_virtualRows) {
+            if (freeAside) {
+                QList<QStringList> texts;
+                texts.reserve(m_rows.size() - rows);
+                for (auto row = m_rows.begin() + rows; row != m_rows.end(); ++row)
+                    texts.append(std::move(row->texts));
+                QThreadPool::globalInstance()->start(
+                    [texts = std::move(texts)]() mutable { texts = {}; });
+            }
             m_rows.resize(rows);
+        }
         m_rowCount = rows;
         endRemoveRows();
     }

@@ -70,7 +70,8 @@ public:
 
     void cellChanged(int row, int col);
 
-    void setGridRows(int rows);
+    // Dropped rows' texts freed on a pool thread when freeAside.
+    void setGridRows(int rows, bool freeAside = false);
     void insertGridRows(int row, int count);
     void removeGridRows(int row, int count);
     void setGridCols(int cols);

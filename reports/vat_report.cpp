@@ -173,8 +173,9 @@ struct Part
 };
 
 // A year holds tens of thousands of invoices: each run of this many has its rows made on
-// another core while SQLite reads the next.
-constexpr size_t InvoicesPerPart = 1024;
+// another core while SQLite reads the next. Short runs keep the last one, which the reading
+// thread waits for, short too.
+constexpr size_t InvoicesPerPart = 512;
 
 std::unique_ptr<Part> newPart()
 {

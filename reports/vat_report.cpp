@@ -230,7 +230,7 @@ Report VatReport(const ReportOptions &o)
     making.waitForFinished();
 
     // The rows in their order; the sums add them in that order, as the amounts came.
-    std::array<double, AmountCols> sums {};
+    ShownAmounts sums {};
     qsizetype count = 0;
     for (const auto &part : parts)
         count += part->rows.size();

@@ -32,9 +32,9 @@ WarrantyRecord FindSerial(const QString &serial)
 
     ModuleState &s = state();
     const QString table = sqlTable(s.TblBelge);
-    // The column compares without case; the exact match is made below, on the rows it gives.
+    // The serial column's own comparison: the case of A to Z aside, the text as stored.
     Recordset &rs = *s.Rs;
-    rs.Open(QStringLiteral("select l.id, l.serial, l.birimfiyat, l.kdvoran, l.stokid, l.islem,"
+    rs.Open(QStringLiteral("select l.id, l.birimfiyat, l.kdvoran, l.stokid, l.islem,"
                            " h.id, h.cariid, h.btarihi, h.kdvdh from ")
                 + table + QStringLiteral(" l left join ") + table
                 + QStringLiteral(" h on h.id = l.belgeid where l.serial = ? order by l.id"),
@@ -42,31 +42,27 @@ WarrantyRecord FindSerial(const QString &serial)
     const RowArray rows = rs.rows();
     rs.Close();
 
-    int first = -1;
-    for (int r = 0; r < rows.recordCount(); ++r) {
-        if (rows.text(1, r) != serial)
-            continue;
-        if (first < 0)
-            first = r;
-        record.lineIds.append(rows.value(0, r).toLongLong());
-    }
-    if (first < 0)
+    if (rows.recordCount() == 0)
         return record;
+    // Every line of the serial takes the note; the first one sold is shown.
+    for (int r = 0; r < rows.recordCount(); ++r)
+        record.lineIds.append(rows.value(0, r).toLongLong());
+    constexpr int first = 0;
 
-    record.price = rows.text(2, first);
-    record.vatRate = rows.text(3, first);
-    record.log = rows.text(5, first);
-    const bool hasDocument = !rows.value(6, first).isNull();
+    record.price = rows.text(1, first);
+    record.vatRate = rows.text(2, first);
+    record.log = rows.text(4, first);
+    const bool hasDocument = !rows.value(5, first).isNull();
     if (hasDocument) {
-        const QVariant kdvdh = rows.value(9, first);
+        const QVariant kdvdh = rows.value(8, first);
         record.vatIncluded = !kdvdh.isNull() && numberValue(kdvdh.toString()) == 0;
-        const QVariant date = rows.value(8, first);
+        const QVariant date = rows.value(7, first);
         if (!date.isNull() && !date.toString().isEmpty())
             record.date = DateKeyToText(date);
         record.account
-            = cardField(s.CariAllRows, FindListIndex(QStringLiteral("C"), rows.value(7, first)), 2);
+            = cardField(s.CariAllRows, FindListIndex(QStringLiteral("C"), rows.value(6, first)), 2);
     }
-    const QVariant card = FindListIndex(QStringLiteral("S"), rows.value(4, first));
+    const QVariant card = FindListIndex(QStringLiteral("S"), rows.value(3, first));
     record.stock = cardField(s.StokAllRows, card, 2);
     record.warranty = cardField(s.StokAllRows, card, 12);
     return record;

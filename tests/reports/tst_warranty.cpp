@@ -82,7 +82,7 @@ private slots:
                           .kdvoran = "18",
                           .serial = "SN-2" });
         noSerial = addLine(sale, { .stokid = tv, .stokadi = "TELEVIZYON" });
-        // A later sale of the same serial, and a serial that differs only in case.
+        // A later sale of the same serial, and the serial again in small letters.
         const qint64 resale = addDocument(
             { .bmod = 5, .gircik = 2, .cariid = gone, .btarihi = 20260301, .kdvdh = 1 });
         second = addLine(
@@ -123,10 +123,17 @@ private slots:
             << "Cari : \r\n\r\nİşlem Tarihi : \r\n\r\nÜrün : \r\nÜrün Fiyatı : 5,00(%1 Kdv "
                "Hariç)\r\nStok Kartı Garanti Süresi : "
                 + ask;
-        QTest::newRow("differs only in case") << "Sn-2" << QString();
-        QTest::newRow("lower case is its own serial") << "sn-2"
-                                                      << "Cari : ESKİ MÜŞTERİ";
+        // Compared as the database compares the column: A to Z without case, the rest as
+        // stored, never trimmed nor in part.
+        const QString firstSale = QStringLiteral("Cari : ALICI A.Ş.");
+        QTest::newRow("mixed case finds the first line") << "Sn-2" << firstSale;
+        QTest::newRow("lower case finds the first line too") << "sn-2" << firstSale;
+        QTest::newRow("A to Z folded, İ as stored") << "yetİm"
+                                                    << "Cari : \r\n";
+        QTest::newRow("i is not İ") << "yetim" << QString();
         QTest::newRow("not found") << "SN-3" << QString();
+        QTest::newRow("a part is not found") << "SN-" << QString();
+        QTest::newRow("leading blank is not trimmed") << " SN-2" << QString();
         QTest::newRow("trailing blank is not trimmed") << "SN-2 " << QString();
         QTest::newRow("empty") << "" << QString();
         QTest::newRow("blank") << "   " << QString();
@@ -162,21 +169,28 @@ private slots:
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<QString>("firstLog");
         QTest::addColumn<QString>("secondLog");
+        QTest::addColumn<QString>("otherCaseLog");
 
         const QList<int> yes { kx::AnswerYes };
-        QTest::newRow("each line keeps its own log") << QStringList { "SN-2", "ekran değişti" }
-                                                     << yes << EarlierLog + "\r\n@ - ekran değişti"
-                                                     << "\r\n@ - ekran değişti";
+        const QString other = QStringLiteral("başka ürün");
+        // Every line of the serial, whatever the case it was stored in, takes the note.
+        QTest::newRow("each line keeps its own log")
+            << QStringList { "SN-2", "ekran değişti" } << yes
+            << EarlierLog + "\r\n@ - ekran değişti"
+            << "\r\n@ - ekran değişti" << other + "\r\n@ - ekran değişti";
+        QTest::newRow("looked up in lower case")
+            << QStringList { "sn-2", "kart değişti" } << yes << EarlierLog + "\r\n@ - kart değişti"
+            << "\r\n@ - kart değişti" << other + "\r\n@ - kart değişti";
         QTest::newRow("apostrophes round-trip")
             << QStringList { "SN-2", "Ali'nin notu: 'tamam'" } << yes
             << EarlierLog + "\r\n@ - Ali'nin notu: 'tamam'"
-            << "\r\n@ - Ali'nin notu: 'tamam'";
-        QTest::newRow("No keeps the logs")
-            << QStringList { "SN-2" } << QList<int> { kx::AnswerNo } << EarlierLog << QString();
+            << "\r\n@ - Ali'nin notu: 'tamam'" << other + "\r\n@ - Ali'nin notu: 'tamam'";
+        QTest::newRow("No keeps the logs") << QStringList { "SN-2" } << QList<int> { kx::AnswerNo }
+                                           << EarlierLog << QString() << other;
         QTest::newRow("cancelled note keeps the logs")
-            << QStringList { "SN-2", "CancelX" } << yes << EarlierLog << QString();
+            << QStringList { "SN-2", "CancelX" } << yes << EarlierLog << QString() << other;
         QTest::newRow("cancelled serial asks nothing more")
-            << QStringList { "CancelX" } << yes << EarlierLog << QString();
+            << QStringList { "CancelX" } << yes << EarlierLog << QString() << other;
     }
     void note()
     {
@@ -184,13 +198,14 @@ private slots:
         QFETCH(QList<int>, answers);
         QFETCH(QString, firstLog);
         QFETCH(QString, secondLog);
+        QFETCH(QString, otherCaseLog);
 
         runLookup(inputs, answers);
         QVERIFY2(logMatches(logOf(first), firstLog), qPrintable(logOf(first).toString()));
         QVERIFY2(logMatches(logOf(second), secondLog), qPrintable(logOf(second).toString()));
-        // The other serials' lines are never touched: not the one that differs in case, not
-        // the lines stored without a serial.
-        QCOMPARE(logOf(otherCase).toString(), QStringLiteral("başka ürün"));
+        QVERIFY2(logMatches(logOf(otherCase), otherCaseLog),
+                 qPrintable(logOf(otherCase).toString()));
+        // Lines of other serials, and those stored without one, are never touched.
         QVERIFY(logOf(noSerial).isNull());
         QCOMPARE(kx::messageScript().textsOf(QStringLiteral("popup")), QStringList());
         QVERIFY(kx::messageScript().inputs.isEmpty());

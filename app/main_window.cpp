@@ -11,7 +11,6 @@
 #include "core/lists.h"
 #include "core/login_form.h"
 #include "core/messages.h"
-#include "core/sql_builders.h"
 #include "core/state.h"
 #include "core/version_check.h"
 #include "platform/combo_box.h"

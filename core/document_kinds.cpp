@@ -70,6 +70,15 @@ bool isDocumentKey(const QString &key)
     return nonZero && key.size() <= 19;
 }
 
+AccountSides accountSides(int kind, int direction)
+{
+    if (kind == DocumentKind::Invoice || kind == DocumentKind::InvoiceWithLines)
+        return { direction == 0 || direction > 1, direction >= 1 };
+    if (kind == DocumentKind::Payment)
+        return { direction == 1, direction == 0 };
+    return {};
+}
+
 QString ComputeAccountBalance(qint64 accountId, bool ownConnection, qint64 dateBound)
 {
     ModuleState &s = state();
@@ -95,33 +104,25 @@ QString ComputeAccountBalance(qint64 accountId, bool ownConnection, qint64 dateB
     }
     sql += QStringLiteral(" order by id");
     Recordset &rs = *s.Rs2;
+    qint64 netUnits = 0;
     try {
         rs.Open(sql, *s.Conn, values);
+        const RowArray &rows = rs.rows();
+        for (int r = 0; r < rows.recordCount(); ++r) {
+            const AccountSides sides
+                = accountSides(rows.value(0, r).toInt(), rows.value(1, r).toInt());
+            const qint64 amount = amountUnits(rows.value(2, r));
+            if (sides.debit)
+                addAmountUnits(debit, amount);
+            if (sides.credit)
+                addAmountUnits(credit, amount);
+        }
+        netUnits = balanceUnits(debit, credit);
     } catch (...) {
+        rs.Close();
         if (ownConnection)
             s.Conn2->Close();
         throw;
-    }
-    const RowArray &rows = rs.rows();
-    for (int r = 0; r < rows.recordCount(); ++r) {
-        const int kind = rows.value(0, r).toInt();
-        const int direction = rows.value(1, r).toInt();
-        const qint64 amount = amountUnits(rows.value(2, r));
-        if (kind == DocumentKind::Invoice || kind == DocumentKind::InvoiceWithLines) {
-            if (direction == 0) {
-                debit += amount;
-            } else if (direction == 1) {
-                credit += amount;
-            } else if (direction > 1) {
-                debit += amount;
-                credit += amount;
-            }
-        } else if (kind == DocumentKind::Payment) {
-            if (direction == 0)
-                credit += amount;
-            else if (direction == 1)
-                debit += amount;
-        }
     }
     rs.Close();
     if (ownConnection)
@@ -129,7 +130,7 @@ QString ComputeAccountBalance(qint64 accountId, bool ownConnection, qint64 dateB
 
     s.AccountDebtSum = unitsAmount(debit);
     s.AccountCreditSum = unitsAmount(credit);
-    const QString balance = FormatNumber(unitsAmount(debit - credit), s.NumberFormat);
+    const QString balance = FormatNumber(unitsAmount(netUnits), s.NumberFormat);
     // The sign is read from the two-decimal text, so a balance that rounds to zero reads zero.
     const double shown = amountOf(balance);
     const QString head = QStringLiteral("Cari Hesap Durumu : ");

@@ -45,9 +45,20 @@ bool DocumentGoesOut(const QVariant &bmod, const QVariant &gircik);
 // A document key: the kind digit 3 to 6 followed directly by the document's id ("4125").
 bool isDocumentKey(const QString &key);
 
+// The sides of an account that a document counts on, by its kind and direction: a sale on
+// account is debit, a purchase credit, a cash invoice both; a collection is credit, a payment
+// out debit. Every other pair counts on neither.
+struct AccountSides
+{
+    bool debit = false;
+    bool credit = false;
+};
+AccountSides accountSides(int kind, int direction);
+
 // Opening debit and credit of the account plus its invoices and payments dated before
-// dateBound (0: all). Writes AccountDebtSum, AccountCreditSum and HesapDurumu and returns the
-// balance as signed amount text.
+// dateBound (0: all), kind and direction read as whole numbers (a Null as 0). Writes
+// AccountDebtSum, AccountCreditSum and HesapDurumu and returns the balance as signed amount
+// text. Throws DatabaseError, also when a sum passes 64 bits of units.
 QString ComputeAccountBalance(qint64 accountId, bool ownConnection, qint64 dateBound = 0);
 
 // The status line of one account, empty below id 1.

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace kx {
@@ -388,6 +389,13 @@ double ColumnValue::amount() const
     default:
         return amountCharsToNumber(bytes.data(), bytes.size());
     }
+}
+
+int ColumnValue::toInt() const
+{
+    if (type == Type::Integer && integer >= INT_MIN && integer <= INT_MAX)
+        return int(integer);
+    return value().toInt();
 }
 
 void Recordset::Open(const QString &sql, Connection &connection, const QVariantList &values)

@@ -50,6 +50,8 @@ struct ColumnValue
     // Read as an amount, as ParseAmount reads value() and as the SQL function amount() reads
     // the value: Null 0, a number itself, a text (or a blob's bytes) as Turkish amount text.
     double amount() const;
+    // value().toInt(), with no QVariant made for a whole number that fits.
+    int toInt() const;
 };
 
 // The current row of a statement read forward only; valid inside the reading call alone. Reads

@@ -1,4 +1,4 @@
-// Document kind labels and the month names both ways.
+// Document kind labels, the sides of an account they count on, and the month names both ways.
 #include "core/document_kinds.h"
 #include "platform/grid.h"
 #include "tests/support/kxtest.h"
@@ -45,6 +45,29 @@ private slots:
         QFETCH(QVariant, gircik);
         QFETCH(QString, label);
         QCOMPARE(kx::DocumentKindName(bmod, gircik), label);
+    }
+
+    // The one rule of an account's sides: "D" debit, "C" credit, "DC" both, "" neither.
+    void accountSides_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("sides"); // for directions 0, 1, 2, 3
+        QTest::newRow("invoice over delivery notes") << 4 << "D|C|DC|DC";
+        QTest::newRow("invoice with its own lines") << 5 << "D|C|DC|DC";
+        QTest::newRow("payment") << 6 << "C|D||";
+        QTest::newRow("delivery note") << 3 << "|||";
+    }
+    void accountSides()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, sides);
+        QStringList got;
+        for (int direction = 0; direction <= 3; ++direction) {
+            const kx::AccountSides counted = kx::accountSides(kind, direction);
+            got << QString(counted.debit ? "D" : "") + (counted.credit ? "C" : "");
+        }
+        QCOMPARE(got.join(u'|'), sides);
+        QCOMPARE(kx::accountSides(kind, -1).debit || kx::accountSides(kind, -1).credit, false);
     }
 
     void monthName_data()

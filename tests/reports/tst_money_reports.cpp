@@ -1,6 +1,8 @@
 // The account statement, price list, cash report and debts and credits on small companies
 // whose whole expected grids are written out.
+#include "core/document_kinds.h"
 #include "core/document_panels.h"
+#include "core/sql_builders.h"
 #include "core/state.h"
 #include "reports/report.h"
 #include "reports/report_pages.h"
@@ -503,6 +505,81 @@ private slots:
         const QStringList rows = shown(kx::DebtsAndCredits(options));
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.first(), QStringLiteral("D: %1|ALFA (A)|").arg(account) + balance);
+    }
+
+    // The debts report and the account status count the same documents on the same sides:
+    // each document "cariid/kind/direction/total", where cariid "A" is the account's id, "A.6"
+    // that id and six tenths, "Ax" the id followed by a letter; a direction "N" is Null.
+    void debtsAgreeWithAccountStatus_data()
+    {
+        QTest::addColumn<QStringList>("documents");
+        QTest::addColumn<QString>("balance"); // the debts row's two cells, or "fails"
+        QTest::addColumn<QString>("status");
+        QTest::newRow("the four kinds of invoice and the two payments")
+            << QStringList { "A/4/0/100,00", "A/5/1/30,00", "A/4/2/7,00",
+                             "A/5/3/9,00",   "A/6/0/20,00", "A/6/1/5,00" }
+            << "55,00|0,00"
+            << "55,00 borçludur";
+        QTest::newRow("an account id stored as no whole number belongs to no account")
+            << QStringList { "A/5/0/10,00", "A.6/5/0/100,00", "Ax/5/0/1.000,00" } << "10,00|0,00"
+            << "10,00 borçludur";
+        QTest::newRow("a direction of text or Null reads 0")
+            << QStringList { "A/5/1a/100,00", "A/5/N/20,00", "A/6/1a/50,00" } << "70,00|0,00"
+            << "70,00 borçludur";
+        QTest::newRow("a total past nine trillion stops at the end of 64 bits")
+            << QStringList { "A/5/0/100.000.000.000.000,00" } << "9.223.372.036.854,78|0,00"
+            << "9.223.372.036.854,78 borçludur";
+        QTest::newRow("a negative one at its other end")
+            << QStringList { "A/5/0/-100.000.000.000.000,00" } << "0,00|9.223.372.036.854,78"
+            << "9.223.372.036.854,78 alacaklıdır";
+        QTest::newRow("a sum past 64 bits fails")
+            << QStringList { "A/5/0/100.000.000.000.000,00", "A/6/1/100.000.000.000.000,00" }
+            << "fails"
+            << "fails";
+        QTest::newRow("so does a balance past 64 bits")
+            << QStringList { "A/5/0/100.000.000.000.000,00", "A/5/1/-100.000.000.000.000,00" }
+            << "fails"
+            << "fails";
+    }
+    void debtsAgreeWithAccountStatus()
+    {
+        QFETCH(QStringList, documents);
+        QFETCH(QString, balance);
+        QFETCH(QString, status);
+        const qint64 account = addAccount("A", "ALFA");
+        m_fixture->loadLists();
+        kx::ModuleState &s = kx::state();
+        for (const QString &document : documents) {
+            const QStringList parts = document.split(u'/');
+            const QString id = parts.at(0);
+            QVariant cariid = account;
+            if (id == QLatin1String("A.6"))
+                cariid = double(account) + 0.6;
+            else if (id == QLatin1String("Ax"))
+                cariid = QString::number(account) + u'x';
+            const QString direction = parts.at(2);
+            const QVariant gircik = direction == QLatin1String("N")
+                ? QVariant(QMetaType(QMetaType::QString))
+                : QVariant(direction);
+            s.Conn->Execute(QStringLiteral("insert into ") + kx::sqlTable(s.TblBelge)
+                                + QStringLiteral(" (cariid, bmod, gircik, btarihi, yekun) "
+                                                 "values (?, ?, ?, 20240105, ?)"),
+                            { cariid, parts.at(1).toInt(), gircik, parts.mid(3).join(u'/') });
+        }
+        kx::ReportOptions options;
+        options.allAccounts = true;
+        if (balance == QLatin1String("fails")) {
+            QVERIFY_THROWS_EXCEPTION(kx::DatabaseError, kx::DebtsAndCredits(options));
+        } else {
+            const QStringList rows = shown(kx::DebtsAndCredits(options));
+            QCOMPARE(rows.size(), 2);
+            QCOMPARE(rows.first(), QStringLiteral("D: %1|ALFA (A)|").arg(account) + balance);
+        }
+        if (status == QLatin1String("fails"))
+            QVERIFY_THROWS_EXCEPTION(kx::DatabaseError, kx::AccountStatusText(account));
+        else
+            QCOMPARE(kx::AccountStatusText(account),
+                     QStringLiteral("Cari Hesap Durumu : ") + status);
     }
 
     void debtsWithoutAccounts()

@@ -30,12 +30,9 @@ private:
     Grid *m_grid;
 };
 
-void clearToTitles(Grid *grid, bool rowsMadeAside = false)
+void clearToTitles(Grid *grid)
 {
-    if (rowsMadeAside)
-        grid->setRowsFreeingAside(1);
-    else
-        grid->setRows(1);
+    grid->setRows(1);
     grid->clearSpans();
 }
 
@@ -49,8 +46,7 @@ void FMain::ShowReport()
     bool failed = false;
     {
         RedrawOff redraw(Grid1);
-        // The VAT report makes most of its rows on pool threads.
-        clearToTitles(Grid1, m_reportPage == Page::VatReport);
+        clearToTitles(Grid1);
         m_reportPage = Page::None;
         if (!isReportPage(page))
             return;

@@ -321,11 +321,6 @@ void Grid::setRows(int rows)
     m_model->setGridRows(rows);
 }
 
-void Grid::setRowsFreeingAside(int rows)
-{
-    m_model->setGridRows(rows, true);
-}
-
 int Grid::Cols() const
 {
     return m_model->gridCols();

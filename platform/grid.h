@@ -154,9 +154,6 @@ public:
     // Row count including the header row 0 (at least 1). Growing adds empty rows at the end.
     int Rows() const;
     void setRows(int rows);
-    // As setRows, for rows made on other threads: the texts of the rows it drops are freed on
-    // a pool thread, as their memory is those threads' and the window need not wait for it.
-    void setRowsFreeingAside(int rows);
     // Column count including column 0 (at least 1).
     int Cols() const;
     void setCols(int cols);
@@ -189,7 +186,8 @@ public:
     int DefaultRowHeight() const { return m_defaultRowHeight; }
     void setDefaultRowHeight(int pixels);
     // Writes the texts of a stored row (row >= 1) from column 0 on in one go, as a report fills
-    // its rows: an empty text leaves its cell alone, texts past the last column are dropped. No
+    // its new rows: an empty text leaves its cell alone, texts past the last column are dropped;
+    // a text for every column, none empty but Null, replaces the row's texts whole. No
     // CellChange: no handler acts on rows written whole.
     void setRowTexts(int row, const QStringList &texts);
     // A number the grid keeps with a stored row and never shows (0 for a new row); the reports

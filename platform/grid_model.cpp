@@ -2,7 +2,6 @@
 #include "platform/grid_p.h"
 
 #include <QFont>
-#include <QThreadPool>
 
 #include <algorithm>
 
@@ -103,10 +102,9 @@ void GridModel::storeRowTexts(int row, const QStringList &texts)
         return;
     const int count = qMin(int(texts.size()), m_colCount);
     QStringList &stored = m_rows[row].texts;
-    const auto blank = [](const QString &text) { return text.isNull(); };
-    // A new row takes a whole row of texts as it is, shared: the cells it leaves empty
-    // stay unwritten.
-    if (texts.size() == m_colCount && std::all_of(stored.cbegin(), stored.cend(), blank)
+    // A whole row of texts, none of them empty but Null, is taken as it is, shared: a report
+    // writes its new rows so, and a Null text stays an unwritten cell.
+    if (texts.size() == m_colCount
         && std::all_of(texts.cbegin(), texts.cend(),
                        [](const QString &text) { return !text.isEmpty() || text.isNull(); })) {
         stored = texts;
@@ -160,7 +158,7 @@ void GridModel::cellChanged(int row, int col)
     }
 }
 
-void GridModel::setGridRows(int rows, bool freeAside)
+void GridModel::setGridRows(int rows)
 {
     rows = qMax(1, rows);
     if (rows == m_rowCount)
@@ -173,17 +171,8 @@ void GridModel::setGridRows(int rows, bool freeAside)
         endInsertRows();
     } else {
         beginRemoveRows({}, rows - 1, m_rowCount - 2);
-        if (!m_grid->m_virtualRows) {
-            if (freeAside) {
-                QList<QStringList> texts;
-                texts.reserve(m_rows.size() - rows);
-                for (auto row = m_rows.begin() + rows; row != m_rows.end(); ++row)
-                    texts.append(std::move(row->texts));
-                QThreadPool::globalInstance()->start(
-                    [texts = std::move(texts)]() mutable { texts = {}; });
-            }
+        if (!m_grid->m_virtualRows)
             m_rows.resize(rows);
-        }
         m_rowCount = rows;
         endRemoveRows();
     }

@@ -70,8 +70,7 @@ public:
 
     void cellChanged(int row, int col);
 
-    // Dropped rows' texts freed on a pool thread when freeAside.
-    void setGridRows(int rows, bool freeAside = false);
+    void setGridRows(int rows);
     void insertGridRows(int row, int count);
     void removeGridRows(int row, int count);
     void setGridCols(int cols);

@@ -86,17 +86,7 @@ void WriteReportRows(Grid *grid, const QList<ReportRow> &rows)
     const int lastCol = cols - 1;
     // One growth for all rows: each added row costs the view a notification.
     grid->setRows(first + int(rows.size()));
-    // The texts of a report's rows may have been made on other cores: asking for a later row's
-    // early on saves waiting for each in turn.
-    constexpr int TextsAhead = 8;
     for (int i = 0; i < rows.size(); ++i) {
-        if (i + TextsAhead < rows.size()) {
-            const QStringList &ahead = rows.at(i + TextsAhead).cells;
-            const auto *from = reinterpret_cast<const char *>(ahead.constData());
-            const auto *to = reinterpret_cast<const char *>(ahead.constData() + ahead.size());
-            for (const char *line = from; line < to; line += 64)
-                __builtin_prefetch(line);
-        }
         const ReportRow &row = rows.at(i);
         const int r = first + i;
         grid->setRowTag(r, int(row.kind));

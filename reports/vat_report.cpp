@@ -7,15 +7,7 @@
 #include "core/state.h"
 #include "platform/amount_text.h"
 
-#include <QFutureSynchronizer>
-#include <QtConcurrent/QtConcurrentRun>
-
 #include <array>
-#include <climits>
-#include <exception>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace kx {
 
@@ -42,29 +34,17 @@ struct SharedDate
     QString text;
 };
 
-// The text columns of the statement below that the row is made of: series, number, note, the
-// three VATs and the total.
-constexpr int FirstTextField = 4;
-constexpr int TextFields = 7;
+// The amounts of a row as its cells show them, which the column sums add.
+using ShownAmounts = std::array<double, AmountCols>;
 
-// One invoice as read: what its row needs, its texts copied out of the statement into the bytes
-// of its part, each as where it starts and its size (-1 for a Null).
-struct ReadInvoice
+// The row of one invoice of the statement below; adds its amounts as shown to sums.
+ReportRow invoiceRow(const RowReader &invoice, const QString &format, const Zero &zero,
+                     SharedDate &date, ShownAmounts &sums)
 {
-    int kind = 0;
-    qint64 id = 0;
-    QString date;
-    int direction = -1;
-    std::array<qsizetype, TextFields> at {};
-    std::array<qsizetype, TextFields> size {};
-};
-
-ReadInvoice readInvoice(const RowReader &invoice, SharedDate &date, std::string &bytes)
-{
-    ReadInvoice read;
+    ReportRow row;
+    row.cells.resize(LastAmountCol + 1);
     // Kinds 4 and 5, which the statement picks, are whole numbers in SQLite.
-    read.kind = int(invoice.integer(1));
-    read.id = invoice.integer(0);
+    row.cells[0] = documentKey(int(invoice.integer(1)), invoice.integer(0));
     const ColumnValue key = invoice.read(3);
     const bool whole = key.type == ColumnValue::Type::Integer;
     if (!whole || !date.whole || key.integer != date.key) {
@@ -72,44 +52,10 @@ ReadInvoice readInvoice(const RowReader &invoice, SharedDate &date, std::string 
         date.whole = whole;
         date.key = key.integer;
     }
-    read.date = date.text;
-    const ColumnValue direction = invoice.read(2);
-    if (direction.type == ColumnValue::Type::Integer && direction.integer >= INT_MIN
-        && direction.integer <= INT_MAX)
-        read.direction = int(direction.integer);
-    else if (direction.type != ColumnValue::Type::Null)
-        read.direction = direction.value().toInt();
-    for (int i = 0; i < TextFields; ++i) {
-        const ColumnValue text = invoice.readText(FirstTextField + i);
-        read.at[i] = qsizetype(bytes.size());
-        read.size[i] = text.type == ColumnValue::Type::Null ? -1 : text.bytes.size();
-        bytes.append(text.bytes.data(), size_t(text.bytes.size()));
-    }
-    return read;
-}
-
-// The amounts of a row as its cells show them, which the column sums add.
-using ShownAmounts = std::array<double, AmountCols>;
-
-// The row of one invoice, and its amounts as shown.
-ReportRow invoiceRow(const ReadInvoice &invoice, const char *bytes, const QString &format,
-                     const Zero &zero, ShownAmounts &shown)
-{
-    const auto field = [&](int i) {
-        ColumnValue value;
-        if (invoice.size[i] >= 0) {
-            value.type = ColumnValue::Type::Text;
-            value.bytes = QByteArrayView(bytes + invoice.at[i], invoice.size[i]);
-        }
-        return value;
-    };
-    ReportRow row;
-    row.cells.resize(LastAmountCol + 1);
-    row.cells[0] = documentKey(invoice.kind, invoice.id);
-    row.cells[1] = invoice.date;
-    const ColumnValue series = field(0);
-    const ColumnValue number = field(1);
-    const ColumnValue note = field(2);
+    row.cells[1] = date.text;
+    const ColumnValue series = invoice.readText(4);
+    const ColumnValue number = invoice.readText(5);
+    const ColumnValue note = invoice.readText(6);
     QString &description = row.cells[2];
     // A character takes at least one byte.
     description.reserve(series.bytes.size() + number.bytes.size() + 3 + note.bytes.size());
@@ -117,15 +63,19 @@ ReportRow invoiceRow(const ReadInvoice &invoice, const char *bytes, const QStrin
     number.appendText(description);
     description.append(QLatin1StringView(" - "));
     note.appendText(description);
-    const int gircik = invoice.direction;
+    // A Null direction is none of the four.
+    const ColumnValue direction = invoice.read(2);
+    const int gircik = direction.type == ColumnValue::Type::Null ? -1 : direction.toInt();
     const bool incoming = gircik == 1 || gircik == 3;
     // Each column's sum adds what its cell shows: a VAT as written, the net as rounded.
+    ShownAmounts shown;
     shown.fill(zero.value);
     if (incoming || gircik == 0 || gircik == 2) {
         ColumnValue vat[3];
         for (int i = 0; i < 3; ++i)
-            vat[i] = field(3 + i);
-        const double net = field(6).amount() - vat[0].amount() - vat[1].amount() - vat[2].amount();
+            vat[i] = invoice.readText(7 + i);
+        const double net
+            = invoice.readText(10).amount() - vat[0].amount() - vat[1].amount() - vat[2].amount();
         const int vatCol = incoming ? 3 : 6;
         for (int i = 0; i < 3; ++i) {
             // A VAT of zero shares the one zero text.
@@ -144,45 +94,9 @@ ReportRow invoiceRow(const ReadInvoice &invoice, const char *bytes, const QStrin
     for (int c = FirstAmountCol; c <= LastAmountCol; ++c) {
         if (row.cells.at(c).isEmpty())
             row.cells[c] = zero.text;
+        sums[c - FirstAmountCol] += shown[c - FirstAmountCol];
     }
     return row;
-}
-
-// A run of invoices as read, and the rows made of them; a failure while making them is kept
-// for the reading thread to throw.
-struct Part
-{
-    std::vector<ReadInvoice> invoices;
-    std::string bytes;
-    QList<ReportRow> rows;
-    QList<ShownAmounts> shown;
-    std::exception_ptr error;
-
-    void makeRows(const QString &format, const Zero &zero)
-    {
-        try {
-            rows.resize(qsizetype(invoices.size()));
-            shown.resize(qsizetype(invoices.size()));
-            for (size_t i = 0; i < invoices.size(); ++i)
-                rows[qsizetype(i)] = invoiceRow(invoices[i], bytes.data(), format, zero,
-                                                shown[qsizetype(i)]);
-        } catch (...) {
-            error = std::current_exception();
-        }
-    }
-};
-
-// A year holds tens of thousands of invoices: each run of this many has its rows made on
-// another core while SQLite reads the next. Short runs keep the last one, which the reading
-// thread waits for, short too.
-constexpr size_t InvoicesPerPart = 512;
-
-std::unique_ptr<Part> newPart()
-{
-    auto part = std::make_unique<Part>();
-    part->invoices.reserve(InvoicesPerPart);
-    part->bytes.reserve(InvoicesPerPart * 128);
-    return part;
 }
 
 } // namespace
@@ -205,45 +119,16 @@ Report VatReport(const ReportOptions &o)
         sql += QStringLiteral(" and btarihi between ? and ?");
         values << o.vatFrom << o.vatTo;
     }
-    // Invoices of one date in the order they were made.
+    // Invoices of one date in the order they were made. The rows are made as they are read:
+    // a year holds tens of thousands of invoices.
     Report report;
+    ShownAmounts sums {};
     const Zero shownZero { zero, zero.toUtf8(), amountOf(zero) };
     SharedDate date;
-    std::vector<std::unique_ptr<Part>> parts;
-    std::unique_ptr<Part> reading = newPart();
-    // Declared last, so that however the reading ends, the parts outlive their making.
-    QFutureSynchronizer<void> making;
     s.Conn->ReadRows(sql + QStringLiteral(" order by btarihi, id"), values,
                      [&](const RowReader &invoice) {
-                         reading->invoices.push_back(readInvoice(invoice, date, reading->bytes));
-                         if (reading->invoices.size() < InvoicesPerPart)
-                             return;
-                         Part *full = reading.get();
-                         parts.push_back(std::move(reading));
-                         reading = newPart();
-                         making.addFuture(QtConcurrent::run(
-                             [full, &format, &shownZero] { full->makeRows(format, shownZero); }));
+                         report.rows.append(invoiceRow(invoice, format, shownZero, date, sums));
                      });
-    // The last run is made here, while the others finish.
-    reading->makeRows(format, shownZero);
-    parts.push_back(std::move(reading));
-    making.waitForFinished();
-
-    // The rows in their order; the sums add them in that order, as the amounts came.
-    ShownAmounts sums {};
-    qsizetype count = 0;
-    for (const auto &part : parts)
-        count += part->rows.size();
-    report.rows.reserve(count + 2);
-    for (const auto &part : parts) {
-        if (part->error)
-            std::rethrow_exception(part->error);
-        for (const ShownAmounts &amounts : std::as_const(part->shown)) {
-            for (int c = 0; c < AmountCols; ++c)
-                sums[c] += amounts[c];
-        }
-        report.rows.append(std::move(part->rows));
-    }
 
     ReportRow columnSums;
     columnSums.kind = ReportRowKind::Total;

@@ -16,7 +16,10 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QTest>
+
+#include <sqlite3.h>
 
 using namespace kxtest;
 using kx::ReportRowKind;
@@ -117,6 +120,70 @@ private slots:
         QCOMPARE(popups().size(), 1);
         QCOMPARE(popups().at(0).text, QStringLiteral("Rapor hazırlanamadı!"));
         QCOMPARE(popups().at(0).icon, 2);
+    }
+
+    // The database fails in the middle of the VAT report's reading: the grid is back to its
+    // title row with one message, and the next report is the calm one.
+    void vatReportFailingMidway()
+    {
+        EventsWindow env;
+        kx::Connection &conn = *kx::state().Conn;
+        conn.BeginTrans();
+        for (int i = 0; i < 600; ++i) {
+            Header invoice;
+            invoice.bmod = 4 + i % 2;
+            invoice.gircik = i % 4;
+            invoice.sirano = QString::number(i + 1);
+            invoice.btarihi = 20260101 + i % 28;
+            invoice.kdv1 = QStringLiteral("18,00");
+            invoice.yekun = QStringLiteral("118,00");
+            addDocument(invoice);
+        }
+        conn.CommitTrans();
+        kx::FMain &w = env.start();
+        w.ShowPage(kx::Page::VatReport);
+        auto *db = *static_cast<sqlite3 *const *>(conn.database().driver()->handle().constData());
+
+        // Rows counted as SQLite hands them out; from stopAt on, its work is interrupted.
+        struct Reading
+        {
+            int rows = 0;
+            int stopAt = 0;
+        } reading;
+        sqlite3_trace_v2(
+            db, SQLITE_TRACE_ROW,
+            [](unsigned, void *counted, void *, void *) {
+                ++static_cast<Reading *>(counted)->rows;
+                return 0;
+            },
+            &reading);
+        sqlite3_progress_handler(
+            db, 10,
+            [](void *counted) {
+                const auto *r = static_cast<const Reading *>(counted);
+                return r->stopAt > 0 && r->rows >= r->stopAt ? 1 : 0;
+            },
+            &reading);
+        w.CMBar_Execute(kx::Command::ShowReport);
+        const QStringList calm = gridTexts(w.Grid1);
+        QCOMPARE(calm.size(), 602);
+        QCOMPARE(reading.rows, 600);
+
+        reading = { 0, 300 };
+        kx::messageScript().shown.clear();
+        w.CMBar_Execute(kx::Command::ShowReport);
+        sqlite3_progress_handler(db, 0, nullptr, nullptr);
+        sqlite3_trace_v2(db, 0, nullptr, nullptr);
+        QVERIFY2(reading.rows >= 300 && reading.rows < 600,
+                 qPrintable(QString::number(reading.rows)));
+        QCOMPARE(w.Grid1->Rows(), 1);
+        QVERIFY(w.Grid1->AutoRedraw());
+        QCOMPARE(popups().size(), 1);
+        QCOMPARE(popups().at(0).text, QStringLiteral("Rapor hazırlanamadı!"));
+
+        w.CMBar_Execute(kx::Command::ShowReport);
+        QCOMPARE(gridTexts(w.Grid1), calm);
+        QCOMPARE(popups().size(), 1);
     }
 
     // Twice in a row the same grid; the last row's first cell is the current one; an empty

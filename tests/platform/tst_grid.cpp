@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThreadPool>
 
 using namespace kx;
 
@@ -158,35 +157,6 @@ private slots:
         QCOMPARE(texts(2), (QStringList { "p", "w", "r" }));
         QCOMPARE(texts(3), written);
         QCOMPARE(written, (QStringList { "p", "q", "r" }));
-    }
-
-    // Rows dropped with their texts freed on a pool thread go as setRows drops them: the view
-    // hears of it, the kept rows keep their texts, rows grown again are empty, and texts the
-    // caller still shares outlive the freeing.
-    void rowsDroppedAside()
-    {
-        Grid grid;
-        grid.setCols(2);
-        grid.setRows(5001);
-        grid.Cell(0, 1).setText(QStringLiteral("Başlık"));
-        const QStringList shared { QStringLiteral("ortak"), QStringLiteral("1.234,50") };
-        for (int row = 1; row < 5001; ++row)
-            grid.setRowTexts(row, row % 2 ? shared : QStringList { QString::number(row), "x" });
-        QSignalSpy removed(grid.model(), &QAbstractItemModel::rowsRemoved);
-        grid.setRowsFreeingAside(3);
-        QCOMPARE(grid.Rows(), 3);
-        QCOMPARE(removed.count(), 1);
-        QCOMPARE(removed.at(0).at(1).toInt(), 2);
-        QCOMPARE(removed.at(0).at(2).toInt(), 4999);
-        QCOMPARE(grid.Cell(0, 1).Text(), QStringLiteral("Başlık"));
-        QCOMPARE(grid.Cell(1, 0).Text(), QStringLiteral("ortak"));
-        QCOMPARE(grid.Cell(2, 0).Text(), QStringLiteral("2"));
-        grid.setRows(5);
-        QCOMPARE(grid.Cell(3, 0).Text(), QString());
-        QCOMPARE(grid.Cell(4, 1).Text(), QString());
-        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
-        QCOMPARE(shared, (QStringList { "ortak", "1.234,50" }));
-        QCOMPARE(grid.Cell(1, 1).Text(), QStringLiteral("1.234,50"));
     }
 
     void typingReportsEachKeystroke()

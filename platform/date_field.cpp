@@ -115,9 +115,14 @@ void DateField::takeTypedText() const
     // The getters give the held date; what is typed but not yet taken is read first, so that
     // a save from inside the field stores what the field shows.
     const QDate typed = typedWholeDate();
-    if (lineEdit()->text() != date().toString(DisplayFormat)
-        || (typed.isValid() && typed != date()))
-        const_cast<DateField *>(this)->interpretText();
+    if (lineEdit()->text() == date().toString(DisplayFormat)
+        && (!typed.isValid() || typed == date()))
+        return;
+    auto *field = const_cast<DateField *>(this);
+    const bool refused = !lineEdit()->hasAcceptableInput();
+    field->interpretText();
+    if (refused)
+        emit field->textRefused();
 }
 
 QValidator::State DateField::validate(QString &input, int &pos) const

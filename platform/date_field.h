@@ -56,6 +56,8 @@ signals:
     // The user changed the text: typed or pasted by any route. A key or a paste that the
     // field refuses changes nothing and sends nothing.
     void textEdited(const QString &text);
+    // A read found the text no date and put the held date back: what the user left is gone.
+    void textRefused();
 
 protected:
     QValidator::State validate(QString &input, int &pos) const override;

@@ -115,9 +115,14 @@ void DateField::takeTypedText() const
     // The getters give the held date; what is typed but not yet taken is read first, so that
     // a save from inside the field stores what the field shows.
     const QDate typed = typedWholeDate();
-    if (lineEdit()->text() != date().toString(DisplayFormat)
-        || (typed.isValid() && typed != date()))
-        const_cast<DateField *>(this)->interpretText();
+    if (lineEdit()->text() == date().toString(DisplayFormat)
+        && (!typed.isValid() || typed == date()))
+        return;
+    auto *field = const_cast<DateField *>(this);
+    const bool refused = !lineEdit()->hasAcceptableInput();
+    field->interpretText();
+    if (refused)
+        emit field->textRefused();
 }
 
 QValidator::State DateField::validate(QString &input, int &pos) const
@@ -125,12 +130,15 @@ QValidator::State DateField::validate(QString &input, int &pos) const
     const QString typed = input;
     const int typedPos = pos;
     const QValidator::State state = QDateEdit::validate(input, pos);
-    // A read (leaving, Enter, an arrow, a getter): the typed date decides first, then the
-    // parts' text with a year of two digits; dateTimeFromText gives the date.
-    if (!m_typing && (typedWholeDate().isValid() || readText(typed).isValid())) {
+    // Outside typing - a read (leaving, Enter, an arrow, a getter) or a paste - a text counts
+    // only as one whole date: the typed date decides first, then the text; dateTimeFromText
+    // gives the date. Anything else is refused, so that a paste leaves the field as it was,
+    // and a read puts the held date back.
+    if (!m_typing) {
         input = typed;
         pos = typedPos;
-        return QValidator::Acceptable;
+        return typedWholeDate().isValid() || readText(typed).isValid() ? QValidator::Acceptable
+                                                                       : QValidator::Invalid;
     }
     // Qt's year part refuses, or pads with zeros, digits that can grow into no year from the
     // minimum's on ("15" could only become 15xx); one or two are a year of this century once
@@ -215,7 +223,8 @@ void DateField::keyPressEvent(QKeyEvent *event)
     if (!dateCharacter && !isModifierKey(event->key()))
         m_readingWholeDate = false;
 
-    const QScopedValueRollback typing(m_typing, true);
+    // A paste key types nothing: what it leaves is read at once, as a paste from the menu is.
+    const QScopedValueRollback typing(m_typing, !event->matches(QKeySequence::Paste));
     typeIntoParts(event);
 
     // The parts have taken the key as they can; a whole date with a four-digit year replaces

@@ -21,6 +21,9 @@ namespace kx {
 // entry or click, and so does a date set through the field (by the program or a pick in the
 // calendar), the held date too.
 //
+// A paste, by its keys or from the menu, is read at once: the text it leaves must be one whole
+// date in the forms above, else the field refuses it and stays as it was.
+//
 // The field is read when it is left, on Enter, before an arrow key steps a part, and by every
 // getter: the typed date decides first, then the parts' text; a text that is no date puts the
 // held date back on the screen, so that the field never shows a date it does not give.
@@ -50,9 +53,11 @@ public slots:
 
 signals:
     void LostFocus();
-    // The user changed the text: typed, pasted by any route, dropped. A paste that the field
-    // refuses changes nothing and sends nothing.
+    // The user changed the text: typed or pasted by any route. A key or a paste that the
+    // field refuses changes nothing and sends nothing.
     void textEdited(const QString &text);
+    // A read found the text no date and put the held date back: what the user left is gone.
+    void textRefused();
 
 protected:
     QValidator::State validate(QString &input, int &pos) const override;

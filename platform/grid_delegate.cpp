@@ -33,19 +33,17 @@ public:
     void showPopup() override { QComboBox::showPopup(); }
 };
 
-// A key that types into a date or steps it, not one that only moves or leaves.
-bool typesIntoDate(const QKeyEvent *key)
+// A key that steps a date. It changes no text by the user's hand, so no textEdited tells of it.
+bool stepsDate(const QKeyEvent *key)
 {
     switch (key->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
         return true;
     default:
-        return !key->text().isEmpty() && key->text().at(0).isPrint();
+        return false;
     }
 }
 
@@ -77,11 +75,14 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         date->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
         date->setCalendarPopup(true);
         // A day picked in the calendar or a text the user put in is taken, also the date the
-        // editor opened on. A paste sends no key that the event filter could count.
+        // editor opened on. The field sends textEdited only for a key or paste it took; a
+        // text it refuses when read is no date of the user's, and leaves the opened one.
         const auto taken = [date] { date->setProperty(DateTyped, true); };
         QObject::connect(date->calendarWidget(), &QCalendarWidget::clicked, date, taken);
         QObject::connect(date->calendarWidget(), &QCalendarWidget::activated, date, taken);
         QObject::connect(date, &DateField::textEdited, date, taken);
+        QObject::connect(date, &DateField::textRefused, date,
+                         [date] { date->setProperty(DateTyped, false); });
         return date;
     }
     QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
@@ -138,9 +139,9 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
         // The getter takes the typed text first: leaving by a click elsewhere commits
         // before the editor itself sees its focus go.
         const QString taken = date->DateText();
-        // A date typed or picked is taken, also the one it opened on (today's in place of a
-        // text that is no date). Untouched and unchanged, the cell keeps its own text, also
-        // one that is no date.
+        // A date typed, pasted, stepped or picked is taken, also the one it opened on (today's
+        // in place of a text that is no date). Untouched, or back on the opened date because
+        // the user's text was refused, the cell keeps its own text, also one that is no date.
         if (date->property(DateTyped).toBool() || taken != date->property(OpenedDate).toString())
             model->setData(index, taken, Qt::EditRole);
     } else {
@@ -181,7 +182,7 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
 bool GridDelegate::eventFilter(QObject *editor, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && qobject_cast<DateField *>(editor)
-        && typesIntoDate(static_cast<QKeyEvent *>(event)))
+        && stepsDate(static_cast<QKeyEvent *>(event)))
         editor->setProperty(DateTyped, true);
     return QStyledItemDelegate::eventFilter(editor, event);
 }

@@ -98,7 +98,7 @@ private:
 class GridDelegate : public QStyledItemDelegate
 {
     static constexpr const char *OpenedDate = "kxOpenedDate";
-    // A key typed into the date editor or a day picked in its calendar.
+    // A text the date editor took from the user, a step or a day picked in its calendar.
     static constexpr const char *DateTyped = "kxDateTyped";
 
 public:
@@ -114,7 +114,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
 
-    // Marks the keys typed into a date editor before it sees them.
+    // Marks the keys that step a date editor before it sees them.
     bool eventFilter(QObject *editor, QEvent *event) override;
 
     // A click anywhere in a check box cell, or the space bar, toggles it.

@@ -124,6 +124,8 @@ void typeKeys(const QString &keys, const std::function<void(QKeyCombination)> &a
         { "Up", Qt::Key_Up },
         { "Alt+Down", Qt::ALT | Qt::Key_Down },
         { "Ctrl+A", Qt::CTRL | Qt::Key_A },
+        { "Ctrl+V", Qt::CTRL | Qt::Key_V },
+        { "Shift+Insert", Qt::SHIFT | Qt::Key_Insert },
         { "Left", Qt::Key_Left },
     };
     for (qsizetype i = 0; i < keys.size(); ++i) {
@@ -784,6 +786,9 @@ private slots:
         QTest::newRow("0, today over all") << 0 << "all"
                                            << ""
                                            << "Ctrl+V" << -1;
+        QTest::newRow("0, a two-digit year by the menu") << 0 << "all"
+                                                         << "15.01.27"
+                                                         << "context menu" << 20270115;
         QTest::newRow("0, a date over the day, refused") << 0 << "day"
                                                          << "15.01.2027"
                                                          << "Ctrl+V" << 0;
@@ -829,6 +834,71 @@ private slots:
         QTRY_VERIFY(!w.Grid1->findChild<kx::DateField *>());
         QCOMPARE(storedChequeVade("C1"),
                  "integer:" + QString::number(stored < 0 ? todayKey() : stored));
+    }
+
+    // A click on the due date, F2, Ctrl+A, then a paste or typed keys, and Enter: a date pasted
+    // by its keys is stored as typing it stores; a text that the editor refuses leaves it on
+    // the date it opened on (today's), and the cell keeps its value, also one that is no date.
+    void dueDatePastedOrRefused_data()
+    {
+        QTest::addColumn<int>("vade");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("keys"); // after F2 and Ctrl+A
+        QTest::addColumn<int>("stored"); // -1 for today
+        const QString today = QDate::currentDate().toString("dd.MM.yyyy");
+        for (int vade : { 0, 20270231 }) {
+            const char *cell = vade == 0 ? "0" : "31.02.2027";
+            const auto row = [&](const QString &name, const QString &clipboard, const QString &keys,
+                                 int stored) {
+                QTest::addRow("%s, %s", cell, qPrintable(name))
+                    << vade << clipboard << keys << stored;
+            };
+            const QList<std::pair<const char *, int>> dates { { "15.01.27", 20270115 },
+                                                              { "5.1.27", 20270105 },
+                                                              { "15012027", 20270115 } };
+            for (const auto &[text, key] : dates) {
+                row(QStringLiteral("%1 typed").arg(text), {}, text + QStringLiteral("{Enter}"),
+                    key);
+                for (const char *paste : { "Ctrl+V", "Shift+Insert" })
+                    row(QStringLiteral("%1 by %2").arg(text, paste), text,
+                        QStringLiteral("{%1}{Enter}").arg(paste), key);
+            }
+            for (const char *text : { "abc", "15/01/2027", "31.02.2027" }) {
+                for (const char *paste : { "Ctrl+V", "Shift+Insert" })
+                    row(QStringLiteral("%1 by %2").arg(text, paste), text,
+                        QStringLiteral("{%1}{Enter}").arg(paste), vade);
+            }
+            row("x typed", {}, "x{Enter}", vade);
+            row("the day deleted", {}, "{Left}{Delete}{Delete}{Enter}", vade);
+        }
+        QTest::newRow("0, today typed in full") << 0 << QString() << today + "{Enter}" << -1;
+    }
+    void dueDatePastedOrRefused()
+    {
+        QFETCH(int, vade);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, keys);
+        QFETCH(int, stored);
+        EventsWindow env;
+        addCheque(vade, "C1", "5,00");
+        kx::FMain &w = chequePage(env);
+        const QString held = w.Grid1->Cell(1, 1).Text();
+        openCell(w.Grid1, 1, 1, "F2");
+        QTRY_VERIFY(w.Grid1->findChild<kx::DateField *>());
+        QCOMPARE(w.Grid1->findChild<kx::DateField *>()->date(), QDate::currentDate());
+        if (!clipboard.isEmpty())
+            QApplication::clipboard()->setText(clipboard);
+        typeKeys("{Ctrl+A}" + keys);
+        QTRY_VERIFY(!w.Grid1->findChild<kx::DateField *>());
+        const int key = stored < 0 ? todayKey() : stored;
+        QCOMPARE(w.Grid1->Cell(1, 1).Text(),
+                 key == vade
+                     ? held
+                     : QDate(key / 10000, key / 100 % 100, key % 100).toString("dd.MM.yyyy"));
+        kx::messageScript().shown.clear();
+        press(w, "BKaydet");
+        QVERIFY(kx::messageScript().shown.isEmpty());
+        QCOMPARE(storedChequeVade("C1"), "integer:" + QString::number(key));
     }
 
     // On the VAT and stock movement pages the first row is a document too: a double-click on

@@ -368,6 +368,42 @@ private slots:
         QCOMPARE(rs.Fields(0).toInt(), 20270115);
     }
 
+    // A date pasted over the whole date, by any route, is read as typing it reads it and
+    // stored so.
+    void pastedDateIsStored_data()
+    {
+        QTest::addColumn<QString>("route");
+        for (const char *route : { "Ctrl+V", "Shift+Insert", "context menu" })
+            QTest::newRow(route) << route;
+    }
+    void pastedDateIsStored()
+    {
+        QFETCH(QString, route);
+        kx::FOdeme &form = open();
+        fill(form, 0, QStringLiteral("1"), QStringLiteral("300"));
+        form.DBelge->setDateValue(20261211);
+        QLineEdit *edit = innerEdit(form.DBelge);
+        clickAtCursor(edit, 1);
+        QTest::keyClick(form.DBelge, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(edit->selectedText(), QStringLiteral("11.12.2026"));
+        QApplication::clipboard()->setText(QStringLiteral("15.01.27"));
+        if (route == u"Ctrl+V")
+            QTest::keyClick(form.DBelge, Qt::Key_V, Qt::ControlModifier);
+        else if (route == u"Shift+Insert")
+            QTest::keyClick(form.DBelge, Qt::Key_Insert, Qt::ShiftModifier);
+        else
+            pasteByContextMenu(edit, 1);
+        QCOMPARE(edit->text(), QStringLiteral("15.01.2027"));
+
+        QTest::mouseClick(form.BKaydet, Qt::LeftButton);
+        QCOMPARE(kx::messageScript().textsOf("popup"), QStringList { Saved });
+        const QList<StoredRow> rows = payments();
+        QCOMPARE(rows.size(), 1);
+        kx::Recordset rs;
+        rs.Open("select btarihi from \"1Belge\" where id=?", *kx::state().Conn, { rows[0].id });
+        QCOMPARE(rs.Fields(0).toInt(), 20270115);
+    }
+
     // A click on an amount's empty left part, beside the zero it was entered with, selects the
     // zero as the entering click does: the typed amount replaces it, the total follows each key
     // and "Kaydet" stores it. A click among the zero's characters, or before an amount that is no

@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -301,6 +302,66 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("20.02.2026"));
         f.before.setFocus();
         QCOMPARE(f.field.DateText(), QStringLiteral("20.02.2026"));
+    }
+
+    // A paste by any route is read at once as one whole date, in the forms that typing takes;
+    // a text that is no such date, or that lands in one part only, is refused: the field stays
+    // as it was and tells of no edit.
+    void pastedTextIsReadAsAWholeDate_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("selected"); // "all" or "day"
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown"); // 10.12.2026 where refused
+        const QString held = QStringLiteral("10.12.2026");
+        for (const char *route : { "Ctrl+V", "Shift+Insert", "context menu" }) {
+            const auto row
+                = [route](const char *selected, const char *pasted, const QString &shown) {
+                      QTest::addRow("%s over %s, %s", pasted, selected, route)
+                          << route << selected << pasted << shown;
+                  };
+            row("all", "15.01.27", "15.01.2027");
+            row("all", "15.1.27", "15.01.2027");
+            row("all", "5.1.27", "05.01.2027");
+            row("all", "15012027", "15.01.2027");
+            row("all", "15.01.2027", "15.01.2027");
+            row("all", "abc", held);
+            row("all", "15/01/2027", held);
+            row("all", "31.02.2027", held);
+            row("all", "15.01.2", held);
+            row("day", "15.01.2027", held);
+        }
+    }
+    void pastedTextIsReadAsAWholeDate()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, selected);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        DateForm f;
+        QVERIFY(f.shown());
+        QLineEdit *edit = kxtest::innerEdit(&f.field);
+        kxtest::clickAtCursor(edit, 1);
+        if (selected == u"all") {
+            QTest::keyClick(&f.field, Qt::Key_A, Qt::ControlModifier);
+            QCOMPARE(edit->selectedText(), QStringLiteral("10.12.2026"));
+        } else {
+            QTest::mouseDClick(edit, Qt::LeftButton, {}, kxtest::pointAtCursor(edit, 1));
+            QCOMPARE(edit->selectedText(), QStringLiteral("10"));
+        }
+        QSignalSpy edited(&f.field, &kx::DateField::textEdited);
+        QGuiApplication::clipboard()->setText(pasted);
+        if (route == u"Ctrl+V")
+            QTest::keyClick(&f.field, Qt::Key_V, Qt::ControlModifier);
+        else if (route == u"Shift+Insert")
+            QTest::keyClick(&f.field, Qt::Key_Insert, Qt::ShiftModifier);
+        else
+            kxtest::pasteByContextMenu(edit, 1);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edited.count(), shown == u"10.12.2026" ? 0 : 1);
+        QCOMPARE(f.field.DateText(), shown);
+        f.before.setFocus();
+        QCOMPARE(f.field.DateText(), shown);
     }
 
     // A new click starts the reading anew, in a field that already has the focus too.

@@ -33,8 +33,8 @@ QHash<qint64, Sums> accountSums()
             + QStringLiteral(" where cariid>0 and bmod>=4 and bmod<=6 "
                              "order by cariid"),
         {}, [&](const RowReader &row) {
-            // An account's own statement finds its documents by cariid=id: a
-            // cariid that is no whole number belongs to no account.
+            // An account's own statement finds its documents by cariid=id: a cariid that is no
+            // whole number belongs to no account.
             const ColumnValue id = row.read(0);
             if (id.type != ColumnValue::Type::Integer)
                 return;
@@ -45,6 +45,7 @@ QHash<qint64, Sums> accountSums()
             const AccountSides sides = accountSides(row.read(1).toInt(), row.read(2).toInt());
             if (!sides.debit && !sides.credit)
                 return;
+            // A Null total reads 0, which adds nothing, as SQL's sum skips it.
             const qint64 units = amountUnits(row.readText(3).amount());
             if (sides.debit)
                 addAmountUnits(current->debit, units);

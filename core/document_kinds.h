@@ -45,9 +45,10 @@ bool DocumentGoesOut(const QVariant &bmod, const QVariant &gircik);
 // A document key: the kind digit 3 to 6 followed directly by the document's id ("4125").
 bool isDocumentKey(const QString &key);
 
-// The sides of an account that a document counts on, by its kind and direction: a sale on
-// account is debit, a purchase credit, a cash invoice both; a collection is credit, a payment
-// out debit. Every other pair counts on neither.
+// The sides of an account that a document counts on, by its kind and direction: an invoice of
+// direction 0 (a sale on account) is debit, 1 (a purchase) credit, 2 and above both; a
+// collection is credit, a payment out debit. Other payment directions, negative directions and
+// other kinds count on neither.
 struct AccountSides
 {
     bool debit = false;

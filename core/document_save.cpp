@@ -55,8 +55,8 @@ QString linkRefusal(Connection &conn, const QString &table, qint64 noteId,
 }
 
 // The service logs of a replaced document's lines by serial, the lowest id's where several
-// lines share one. The column's collation ignores case, so the serials are matched here, as
-// the warranty lookup matches them: exact text, an empty serial matching nothing.
+// lines share one. A re-saved line takes the log of the first line with exactly its serial, so
+// a serial retyped in other letter case starts without one; an empty serial takes none.
 QHash<QString, QVariant> serviceLogs(Connection &conn, const QString &table, qint64 id)
 {
     Recordset rs;

@@ -60,7 +60,7 @@ qint64 findDuplicateDocument(Connection &conn, const QString &table, int kind,
 
 // The whole save in one transaction: the replaced document's delete (replaceId > 0), the
 // header, the lines and the links. A new line takes the service log of the replaced line
-// with the same serial. Any failure rolls all of it back.
+// with exactly its serial. Any failure rolls all of it back.
 SaveOutcome writeDocument(Connection &conn, const QString &table, const DocumentInput &input,
                           qint64 replaceId);
 

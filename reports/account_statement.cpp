@@ -142,6 +142,7 @@ Report AccountStatement(const ReportOptions &o)
             if (direction >= 1)
                 row.cells[4] = amount;
         } else if (kind == DocumentKind::Payment) {
+            // Any direction but 0 is debit, unlike accountSides; running sums: cents of the texts.
             row.cells[direction == 0 ? 4 : 3] = amount;
         }
         report.rows.append(row);

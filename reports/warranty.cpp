@@ -44,7 +44,7 @@ WarrantyRecord FindSerial(const QString &serial)
 
     if (rows.recordCount() == 0)
         return record;
-    // Every line of the serial takes the note; the first one sold is shown.
+    // Every line of the serial takes the note; the one with the lowest id is shown.
     for (int r = 0; r < rows.recordCount(); ++r)
         record.lineIds.append(rows.value(0, r).toLongLong());
     constexpr int first = 0;

@@ -9,7 +9,7 @@
 namespace kx {
 
 // What one serial number leads to: the first line that carries it (lowest id) with its
-// document, account and card, and every line that carries exactly that serial.
+// document, account and card, and every line whose serial the lookup matches.
 struct WarrantyRecord
 {
     QList<qint64> lineIds; // in id order; empty when the serial was not found
@@ -25,9 +25,9 @@ struct WarrantyRecord
     bool found() const { return !lineIds.isEmpty(); }
 };
 
-// The lines whose serial equals `serial` exactly (case counts, nothing trimmed). An empty or
-// blank serial finds nothing: lines without a serial are stored with an empty one. Throws
-// DatabaseError.
+// The lines whose serial equals `serial` as the serial column compares: A to Z without case,
+// other letters as stored, nothing trimmed, no partial match. An empty or blank serial finds
+// nothing: lines without a serial are stored with an empty one. Throws DatabaseError.
 WarrantyRecord FindSerial(const QString &serial);
 
 // The text of the lookup's question box, without the question itself.

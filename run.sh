@@ -5,12 +5,14 @@ root="$(cd "$(dirname "$0")" && pwd)"
 build="${KX_BUILD_DIR:-$root/build}"
 "$root/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-cmake --build "$build"
-# The program finds the panel library through its registration: register this build's.
-"$build/bin/belgepano-register" "$build/bin/libbelgepano.so"
-
+# Only what is started, and the panel library with its registration tool; the tests are
+# ./test.sh's.
+program=kantarix
 if [[ "${1:-}" == "bench" ]]; then
     shift
-    exec "$build/bin/kxbench" "$@"
+    program=kxbench
 fi
-exec "$build/bin/kantarix" "$@"
+cmake --build "$build" --target "$program" belgepano-register
+# The program finds the panel library through its registration: register this build's.
+"$build/bin/belgepano-register" "$build/bin/libbelgepano.so"
+exec "$build/bin/$program" "$@"
